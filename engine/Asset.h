@@ -25,21 +25,22 @@ struct AssetType {
   const FieldInfo* FindField(std::string_view fieldName) const;
 };
 
-// A shared, read-only reference to a loaded asset.
+// A shared reference to a loaded asset. Assets are shared by everything that names them; the
+// few that change at run time (the saved record) change for all of their users.
 template <class T>
 class AssetRef {
  public:
   AssetRef() = default;
-  explicit AssetRef(std::shared_ptr<const T> asset) : asset_(std::move(asset)) {}
-  const T* get() const { return asset_.get(); }
-  const T* operator->() const { return asset_.get(); }
-  const T& operator*() const { return *asset_; }
+  explicit AssetRef(std::shared_ptr<T> asset) : asset_(std::move(asset)) {}
+  T* get() const { return asset_.get(); }
+  T* operator->() const { return asset_.get(); }
+  T& operator*() const { return *asset_; }
   explicit operator bool() const { return asset_ != nullptr; }
   std::string name() const { return asset_ ? asset_->name : std::string(); }
   friend bool operator==(const AssetRef& a, const AssetRef& b) { return a.asset_ == b.asset_; }
 
  private:
-  std::shared_ptr<const T> asset_;
+  std::shared_ptr<T> asset_;
 };
 
 }  // namespace zarq

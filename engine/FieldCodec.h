@@ -224,7 +224,7 @@ struct Codec<AssetRef<T>> {
       return;
     }
     auto asset = context.LoadAsset(value.get<std::string>(), AssetTypeOf<T>());
-    if (asset) out = AssetRef<T>(std::dynamic_pointer_cast<const T>(asset));
+    if (asset) out = AssetRef<T>(std::dynamic_pointer_cast<T>(asset));
   }
   static Json Write(const AssetRef<T>& value) {
     return value ? Json(value.name()) : Json(nullptr);

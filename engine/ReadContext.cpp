@@ -36,7 +36,7 @@ void ReadContext::DeferReference(const nlohmann::json&, const TypeInfo*,
   Error("references to scene objects are not allowed here");
 }
 
-std::shared_ptr<const Asset> ReadContext::LoadAsset(std::string_view, const AssetType&) {
+std::shared_ptr<Asset> ReadContext::LoadAsset(std::string_view, const AssetType&) {
   Error("assets cannot be named here");
   return nullptr;
 }

@@ -53,7 +53,7 @@ class ReadContext {
   virtual void DeferReference(const nlohmann::json& value, const TypeInfo* componentType,
                               std::function<bool(const Component&)> accepts,
                               std::function<void(Referable*)> assign);
-  virtual std::shared_ptr<const Asset> LoadAsset(std::string_view name, const AssetType& type);
+  virtual std::shared_ptr<Asset> LoadAsset(std::string_view name, const AssetType& type);
 
  protected:
   explicit ReadContext(std::string file) : file_(std::move(file)) {}

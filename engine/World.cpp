@@ -63,20 +63,27 @@ SceneObject& World::CreateStagedObject(std::string name, SceneObject* parent) {
   return MakeObject(std::move(name), parent, false);
 }
 
-void World::GoLive(SceneObject& root, SceneObject* parent) {
-  assert(!root.live_ && !root.parent_ && "GoLive takes the root of a staged tree");
+void World::GoLive(SceneObject& root, SceneObject* parent) { GoLive({&root}, parent, {}); }
+
+void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
+                   const std::function<void()>& beforeHooks) {
   assert((!parent || parent->live_) && "a spawned tree goes under an object in the scene");
-  root.parent_ = parent;
-  if (parent) parent->children_.push_back(&root);
-  else roots_.push_back(&root);
-  std::vector<SceneObject*> tree;
-  CollectPreOrder(root, tree);
-  for (SceneObject* object : tree) {
-    object->live_ = true;
-    object->shownInHierarchy_ = false;  // so that the update below sees the change
-    for (const auto& component : object->components_) Enlist(*component);
+  for (SceneObject* root : roots) {
+    assert(!root->live_ && !root->parent_ && "GoLive takes the roots of staged trees");
+    root->parent_ = parent;
+    if (parent) parent->children_.push_back(root);
+    else roots_.push_back(root);
+    std::vector<SceneObject*> tree;
+    CollectPreOrder(*root, tree);
+    for (SceneObject* object : tree) {
+      object->live_ = true;
+      object->shownInHierarchy_ = false;  // so that the update below sees the change
+      for (const auto& component : object->components_) Enlist(*component);
+    }
   }
-  UpdateShownInHierarchy(root);
+  if (beforeHooks) beforeHooks();
+  for (SceneObject* root : roots)
+    if (root->live_ && !root->doomed_) UpdateShownInHierarchy(*root);
 }
 
 void World::Enlist(Component& component) {

@@ -19,6 +19,7 @@
 // component gets "destroyed", children first, and references to them become empty.
 #include <cstdlib>
 #include <fmt/core.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,7 +82,11 @@ class World {
   // A new object outside the scene (a template original or a tree being built): no hook runs
   // until GoLive brings its tree into the scene.
   SceneObject& CreateStagedObject(std::string name, SceneObject* parent = nullptr);
+  // Brings staged trees into the scene, under `parent` or at top level. `beforeHooks` runs
+  // once they are linked in and before any of their hooks (content resolves lookups there).
   void GoLive(SceneObject& root, SceneObject* parent = nullptr);
+  void GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
+              const std::function<void()>& beforeHooks);
   // Deferred to the end of the frame; staged objects go at once.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
