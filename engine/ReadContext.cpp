@@ -10,6 +10,10 @@ void ReadContext::Error(std::string message) {
   errors_.push_back({file_, pointer_, std::move(message)});
 }
 
+void ReadContext::ErrorAt(std::string pointer, std::string message) {
+  errors_.push_back({file_, std::move(pointer), std::move(message)});
+}
+
 namespace {
 // JSON pointer escaping: "~" is "~0" and "/" is "~1".
 std::string EscapePointerToken(std::string_view key) {

@@ -32,6 +32,7 @@ class ReadContext {
   const std::string& file() const { return file_; }
   const std::string& pointer() const { return pointer_; }
   void Error(std::string message);
+  void ErrorAt(std::string pointer, std::string message);
   const std::vector<ContentError>& errors() const { return errors_; }
   bool failed() const { return !errors_.empty(); }
 

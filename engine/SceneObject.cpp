@@ -102,6 +102,11 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
   return Attach(std::move(component));
 }
 
+Component& SceneObject::AddComponent(std::unique_ptr<Component> made, const TypeInfo& type) {
+  made->type_ = &type;
+  return Attach(std::move(made));
+}
+
 Component* SceneObject::GetComponent(const TypeInfo& type) const {
   for (const auto& component : components_)
     if (type.isInstance(*component)) return component.get();

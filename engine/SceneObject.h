@@ -57,6 +57,8 @@ class SceneObject : public Referable {
   template <class T>
   T& AddComponent();
   Component& AddComponent(const TypeInfo& type);
+  // Attaches a component made elsewhere (a template's copy) as one of `type`.
+  Component& AddComponent(std::unique_ptr<Component> made, const TypeInfo& type);
   template <class T>
   T* GetComponent() const;
   Component* GetComponent(const TypeInfo& type) const;
