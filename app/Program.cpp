@@ -1,24 +1,129 @@
 #include "app/Program.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
-#include "engine/World.h"
+#include <fstream>
+#include <iostream>
+
+#include "app/Sim.h"
+#include "app/Validate.h"
 
 namespace zarq {
+namespace {
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    width = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    height = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return width > 0 && height > 0;
+}
+
+int Sim(SimOptions& options, const std::string& screen, const std::string& inputFile,
+        const std::string& outFile) {
+  if (!ParseScreen(screen, options.platform.screenWidth, options.platform.screenHeight)) {
+    fmt::print(stderr, "zarq sim: --screen takes WIDTHxHEIGHT in pixels, e.g. 1080x1920\n");
+    return 2;
+  }
+  if (!inputFile.empty()) {
+    std::ifstream script(inputFile);
+    if (!script) {
+      fmt::print(stderr, "zarq sim: cannot read the input script {}\n", inputFile);
+      return 2;
+    }
+    std::string error;
+    auto events = ParseInputScript(script, &error);
+    if (!events) {
+      fmt::print(stderr, "zarq sim: {}: {}\n", inputFile, error);
+      return 2;
+    }
+    options.input = std::move(*events);
+  }
+  nlohmann::ordered_json report;
+  std::string error;
+  if (!RunSim(options, report, &error)) {
+    fmt::print(stderr, "zarq sim: {}\n", error);
+    return 1;
+  }
+  const std::string text = report.dump(2) + "\n";
+  if (outFile.empty()) {
+    std::cout << text;
+    return 0;
+  }
+  std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) {
+    fmt::print(stderr, "zarq sim: cannot write the report to {}\n", outFile);
+    return 1;
+  }
+  return 0;
+}
+
+int Validate(const std::string& content) {
+  const std::vector<ContentError> errors = ValidateContent(content);
+  for (const ContentError& error : errors) fmt::print("{}\n", error.ToString());
+  if (!errors.empty()) {
+    fmt::print(stderr, "zarq validate: {} error(s) in {}\n", errors.size(), content);
+    return 1;
+  }
+  fmt::print("zarq validate: {} is valid\n", content);
+  return 0;
+}
+
+}  // namespace
 
 int RunProgram(int argc, char** argv) {
-  CLI::App app{"zarq: a one-finger runner with small tasks"};
+  CLI::App app{"zarq: a one-finger runner with small tasks between the runs"};
   app.require_subcommand(1);
-  CLI::App* sim = app.add_subcommand("sim", "Run the game headless and print a JSON report");
-  int frames = 60;
-  sim->add_option("--frames", frames, "Frames to run")->check(CLI::NonNegativeNumber);
+
+  SimOptions sim;
+  std::string content = ZARQ_CONTENT_DIR;
+  std::string dataDir = DefaultDataDir().string();
+  std::string screen = "1080x1920";
+  std::string inputFile;
+  std::string outFile;
+  std::uint64_t seed = 1;
+  CLI::App* simCommand = app.add_subcommand("sim", "Run the game headless; print a JSON report");
+  simCommand->add_option("--content", content, "Content folder")->capture_default_str();
+  simCommand->add_option("--data-dir", dataDir, "Where saves and schedules live")
+      ->capture_default_str();
+  simCommand->add_option("--scene", sim.scene, "Scene to start in")->capture_default_str();
+  auto* seconds = simCommand->add_option("--seconds", sim.seconds, "Seconds of real time to run")
+                      ->check(CLI::NonNegativeNumber);
+  simCommand->add_option("--frames", sim.frames, "Frames to run")
+      ->check(CLI::NonNegativeNumber)
+      ->excludes(seconds);
+  simCommand->add_option("--fps", sim.fps, "Frames per real second")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  simCommand->add_option("--seed", seed, "Seed of the random source")->capture_default_str();
+  simCommand->add_option("--screen", screen, "Screen size WIDTHxHEIGHT")->capture_default_str();
+  simCommand->add_option("--input", inputFile, "Input script (JSON lines)");
+  simCommand->add_option("--out", outFile, "Report file (default: standard output)");
+  simCommand->add_option("--watch", sim.watch, "Field to report: Type.field or PATH#Type.field");
+
+  std::string validateContent = ZARQ_CONTENT_DIR;
+  CLI::App* validateCommand = app.add_subcommand("validate", "Check the content");
+  validateCommand->add_option("--content", validateContent, "Content folder")
+      ->capture_default_str();
+
   CLI11_PARSE(app, argc, argv);
 
-  World world;
-  for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
-  fmt::print("{{\"frames\": {}, \"time\": {}}}\n", world.time().frameCount(), world.time().time());
-  return 0;
+  if (*simCommand) {
+    sim.platform.content = content;
+    sim.platform.dataDir = dataDir;
+    sim.platform.seed = seed;
+    return Sim(sim, screen, inputFile, outFile);
+  }
+  return Validate(validateContent);
 }
 
 }  // namespace zarq

@@ -27,8 +27,7 @@ void RunHooks(const std::vector<Component*>& list, Hook hook) {
 
 }  // namespace
 
-World::World(std::uint64_t seed)
-    : random_(seed), routines_(time_), calls_(time_, log_) {}
+World::World(std::uint64_t seed) : random_(seed), routines_(time_), calls_(time_, log_) {}
 
 World::~World() {
   std::vector<SceneObject*> liveRoots = roots_;
@@ -36,6 +35,12 @@ World::~World() {
   // Template originals and unfinished trees have had no hooks; they simply go.
   objects_.clear();
   services_.clear();
+}
+
+std::vector<const Service*> World::services() const {
+  std::vector<const Service*> all;
+  for (const auto& service : services_) all.push_back(service.get());
+  return all;
 }
 
 SceneObject& World::MakeObject(std::string name, SceneObject* parent, bool live) {
@@ -63,7 +68,9 @@ SceneObject& World::CreateStagedObject(std::string name, SceneObject* parent) {
   return MakeObject(std::move(name), parent, false);
 }
 
-void World::GoLive(SceneObject& root, SceneObject* parent) { GoLive({&root}, parent, {}); }
+void World::GoLive(SceneObject& root, SceneObject* parent) {
+  GoLive({&root}, parent, {});
+}
 
 void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
                    const std::function<void()>& beforeHooks) {
@@ -71,8 +78,10 @@ void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
   for (SceneObject* root : roots) {
     assert(!root->live_ && !root->parent_ && "GoLive takes the roots of staged trees");
     root->parent_ = parent;
-    if (parent) parent->children_.push_back(root);
-    else roots_.push_back(root);
+    if (parent)
+      parent->children_.push_back(root);
+    else
+      roots_.push_back(root);
     std::vector<SceneObject*> tree;
     CollectPreOrder(*root, tree);
     for (SceneObject* object : tree) {
@@ -124,8 +133,10 @@ void World::QueueStart(Component& component) {
 
 void World::ComponentEnabledChanged(Component& component) {
   if (!component.object_->shownInHierarchy_ || component.doomed_) return;
-  if (component.enabled_ && !component.active_) Activate(component);
-  else if (!component.enabled_ && component.active_) Deactivate(component);
+  if (component.enabled_ && !component.active_)
+    Activate(component);
+  else if (!component.enabled_ && component.active_)
+    Deactivate(component);
 }
 
 void World::UpdateShownInHierarchy(SceneObject& subtree) {
@@ -208,8 +219,9 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
                      std::vector<Component*> doomedComponents) {
   // A root inside another doomed tree goes with that tree.
   std::erase_if(doomedRoots, [&](SceneObject* root) {
-    return std::any_of(doomedRoots.begin(), doomedRoots.end(),
-                       [&](SceneObject* other) { return other != root && root->IsChildOf(*other); });
+    return std::any_of(doomedRoots.begin(), doomedRoots.end(), [&](SceneObject* other) {
+      return other != root && root->IsChildOf(*other);
+    });
   });
   for (SceneObject* root : doomedRoots)
     if (root->live_ && root->shown_) {
@@ -245,8 +257,10 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
   std::erase_if(startQueue_, doomed);
 
   for (SceneObject* root : doomedRoots) {
-    if (root->parent_) std::erase(root->parent_->children_, root);
-    else std::erase(roots_, root);
+    if (root->parent_)
+      std::erase(root->parent_->children_, root);
+    else
+      std::erase(roots_, root);
     root->parent_ = nullptr;
   }
   for (Component* component : doomedComponents)

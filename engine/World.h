@@ -17,10 +17,11 @@
 // followed by "each time enabled"; hiding walks the same way with "each time disabled".
 // Destruction is deferred to the end of the frame: the tree is hidden, then every
 // component gets "destroyed", children first, and references to them become empty.
-#include <cstdlib>
 #include <fmt/core.h>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -53,6 +54,8 @@ class Service {
   virtual void EndFrame(World&) {}
   // A component is about to be destroyed: forget it.
   virtual void Forget(Component&) {}
+  // Recorded services add what they recorded to the sim's report.
+  virtual void AddToReport(nlohmann::ordered_json&) const {}
 };
 
 class World {
@@ -76,6 +79,7 @@ class World {
   S* FindService() const;
   template <class S>
   S& service() const;
+  std::vector<const Service*> services() const;
 
   // A new object in the scene, shown, at top level or under `parent`.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
