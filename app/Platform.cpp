@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
@@ -22,6 +23,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   world->AddService<Screen>(options.screenWidth, options.screenHeight);
   Resources& resources = world->AddService<Resources>(*world, options.content);
   world->AddService<Scenes>(resources);
+  world->AddService<Animation>();
   return world;
 }
 

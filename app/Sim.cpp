@@ -127,6 +127,10 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
       quit = quit || (event.kind == ScriptEvent::Kind::App && event.phase == "quit");
     }
     world->Step(interval);
+    if (world->quitRequested() && !quit) {
+      world->SendAppQuits();
+      quit = true;
+    }
   }
 
   report = nlohmann::ordered_json::object();

@@ -4,8 +4,12 @@
 
 namespace zarq {
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+World& Component::world() const {
+  return object_->world();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -35,8 +39,12 @@ void Component::CallRepeating(std::string_view operation, float delay, float int
   world().calls().Schedule(*this, operation, delay, interval);
 }
 
-void Component::CancelCall(std::string_view operation) { world().calls().Cancel(*this, operation); }
-void Component::CancelAllCalls() { world().calls().CancelAll(*this); }
+void Component::CancelCall(std::string_view operation) {
+  world().calls().Cancel(*this, operation);
+}
+void Component::CancelAllCalls() {
+  world().calls().CancelAll(*this);
+}
 
 bool Component::IsCallPending(std::string_view operation) const {
   return world().calls().IsPending(*this, operation);

@@ -31,7 +31,8 @@ std::optional<std::filesystem::path> ResolveContentFile(const std::filesystem::p
   // A link inside the content may not lead out of it.
   const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
   if (error) return refuse("cannot be resolved");
-  auto [rootEnd, fileIt] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+  auto [rootEnd, fileIt] =
+      std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
   if (rootEnd != base.end()) return refuse("resolves outside the content root");
   return resolved;
 }

@@ -6,7 +6,7 @@
 
 namespace zarq {
 namespace {
-constexpr const char* kObjectKeys[] = {"name",  "tag",        "layer",    "shown",   "position",
+constexpr const char* kObjectKeys[] = {"name",     "tag",   "layer",      "shown",    "position",
                                        "rotation", "scale", "components", "children", "instance"};
 
 bool IsObjectKey(std::string_view key) {
@@ -172,8 +172,10 @@ void ContentReader::DeferReference(const Json& value, const TypeInfo* componentT
   } else if (value.is_object() && value.contains("path") && value["path"].is_string()) {
     reference.path = value["path"].get<std::string>();
     for (const auto& [key, item] : value.items()) {
-      if (key == "type" && item.is_string()) reference.typeName = item.get<std::string>();
-      else if (key != "path") Error("a reference takes \"path\" and \"type\" only, not \"" + key + "\"");
+      if (key == "type" && item.is_string())
+        reference.typeName = item.get<std::string>();
+      else if (key != "path")
+        Error("a reference takes \"path\" and \"type\" only, not \"" + key + "\"");
     }
   } else if (value.is_object() && value.size() == 1 &&
              (value.contains("find") || value.contains("findTag") || value.contains("findType"))) {
@@ -187,7 +189,7 @@ void ContentReader::DeferReference(const Json& value, const TypeInfo* componentT
       return;
     }
     PendingFind find;
-    find.by = key == "find" ? PendingFind::By::Name
+    find.by = key == "find"      ? PendingFind::By::Name
               : key == "findTag" ? PendingFind::By::Tag
                                  : PendingFind::By::Type;
     find.key = item.get<std::string>();
@@ -197,7 +199,8 @@ void ContentReader::DeferReference(const Json& value, const TypeInfo* componentT
     find.assign = reference.assign;
     if (find.by == PendingFind::By::Type && !TypeRegistry::Instance().Find(find.key))
       Error("unknown component type \"" + find.key + "\" to look up");
-    else finds_.push_back(std::move(find));
+    else
+      finds_.push_back(std::move(find));
     return;
   } else {
     Error("expected a reference: a path \"Root/Child\", {\"path\": ..., \"type\": ...} or null");
@@ -251,9 +254,9 @@ Referable* ContentReader::Resolve(const Deferred& reference,
   }
   for (const auto& component : target->components())
     if (wanted->isInstance(*component) && reference.accepts(*component)) return component.get();
-  return fail("the object \"" + reference.path + "\" has no " + wanted->name +
-              (wanted == reference.componentType ? ""
-                                                 : " that is a " + reference.componentType->name));
+  return fail(
+      "the object \"" + reference.path + "\" has no " + wanted->name +
+      (wanted == reference.componentType ? "" : " that is a " + reference.componentType->name));
 }
 
 }  // namespace zarq

@@ -9,8 +9,7 @@
 
 namespace zarq {
 
-void DelayedCalls::Schedule(Component& owner, std::string_view name, float delay,
-                            float interval) {
+void DelayedCalls::Schedule(Component& owner, std::string_view name, float delay, float interval) {
   const Operation* operation = owner.type().FindOperation(name);
   if (!operation) {
     log_.Error("CALLS: " + owner.type().name + " has no operation \"" + std::string(name) +
@@ -22,8 +21,8 @@ void DelayedCalls::Schedule(Component& owner, std::string_view name, float delay
                " takes an argument and cannot be called later by name");
     return;
   }
-  calls_.push_back({&owner, operation, time_.time() + std::max(0.0f, delay),
-                    interval > 0.0f ? interval : -1.0});
+  calls_.push_back(
+      {&owner, operation, time_.time() + std::max(0.0f, delay), interval > 0.0f ? interval : -1.0});
 }
 
 void DelayedCalls::Cancel(const Component& owner, std::string_view name) {
@@ -56,8 +55,10 @@ void DelayedCalls::RunDue() {
     if (!calls_[i].owner || calls_[i].due > now + kTolerance) continue;
     Component& owner = *calls_[i].owner;
     const Operation& operation = *calls_[i].operation;
-    if (calls_[i].interval > 0.0) calls_[i].due += calls_[i].interval;
-    else calls_[i].owner = nullptr;
+    if (calls_[i].interval > 0.0)
+      calls_[i].due += calls_[i].interval;
+    else
+      calls_[i].owner = nullptr;
     operation.call(owner, {});
   }
   std::erase_if(calls_, [](const Call& call) { return call.owner == nullptr; });

@@ -25,17 +25,19 @@ using Json = nlohmann::json;
 template <class E>
 struct EnumTraits;
 
-#define ZARQ_ENUM(Enum, ...)                                 \
-  template <>                                                \
-  struct EnumTraits<Enum> {                                  \
-    static const EnumInfo& Info() {                          \
-      static const EnumInfo info{#Enum, {__VA_ARGS__}};      \
-      return info;                                           \
-    }                                                        \
+#define ZARQ_ENUM(Enum, ...)                            \
+  template <>                                           \
+  struct EnumTraits<Enum> {                             \
+    static const EnumInfo& Info() {                     \
+      static const EnumInfo info{#Enum, {__VA_ARGS__}}; \
+      return info;                                      \
+    }                                                   \
   }
 
 template <class E>
-concept ReflectedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::Info(); };
+concept ReflectedEnum = std::is_enum_v<E> && requires {
+  EnumTraits<E>::Info();
+};
 
 template <class R>
 class RecordBuilder;
@@ -53,7 +55,9 @@ template <class V>
 struct Codec;
 
 template <class V>
-concept Codable = requires { Codec<V>::kind(); };
+concept Codable = requires {
+  Codec<V>::kind();
+};
 
 const TypeInfo* FindComponentTypeOf(const std::type_info& type);
 template <class T>
@@ -70,8 +74,10 @@ template <>
 struct Codec<bool> {
   static std::string kind() { return "bool"; }
   static void Read(bool& out, const Json& value, ReadContext& context) {
-    if (value.is_boolean()) out = value.get<bool>();
-    else context.Error("expected a bool (true or false)");
+    if (value.is_boolean())
+      out = value.get<bool>();
+    else
+      context.Error("expected a bool (true or false)");
   }
   static Json Write(const bool& value) { return value; }
 };
@@ -96,8 +102,10 @@ template <>
 struct Codec<float> {
   static std::string kind() { return "float"; }
   static void Read(float& out, const Json& value, ReadContext& context) {
-    if (value.is_number()) out = value.get<float>();
-    else context.Error("expected a float (a number)");
+    if (value.is_number())
+      out = value.get<float>();
+    else
+      context.Error("expected a float (a number)");
   }
   static Json Write(const float& value) { return value; }
 };
@@ -106,8 +114,10 @@ template <>
 struct Codec<std::string> {
   static std::string kind() { return "string"; }
   static void Read(std::string& out, const Json& value, ReadContext& context) {
-    if (value.is_string()) out = value.get<std::string>();
-    else context.Error("expected a string");
+    if (value.is_string())
+      out = value.get<std::string>();
+    else
+      context.Error("expected a string");
   }
   static Json Write(const std::string& value) { return value; }
 };
@@ -193,7 +203,7 @@ struct Codec<Ref<SceneObject>> {
 };
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct Codec<Ref<T>> {
   static std::string kind() { return "reference to " + TypeOf<T>().name; }
   static void Read(Ref<T>& out, const Json& value, ReadContext& context) {
@@ -226,9 +236,7 @@ struct Codec<AssetRef<T>> {
     auto asset = context.LoadAsset(value.get<std::string>(), AssetTypeOf<T>());
     if (asset) out = AssetRef<T>(std::dynamic_pointer_cast<T>(asset));
   }
-  static Json Write(const AssetRef<T>& value) {
-    return value ? Json(value.name()) : Json(nullptr);
-  }
+  static Json Write(const AssetRef<T>& value) { return value ? Json(value.name()) : Json(nullptr); }
 };
 
 template <Codable V>
@@ -253,7 +261,7 @@ struct Codec<std::vector<V>> {
     return out;
   }
   static void Remap(std::vector<V>& value, const RefRemap& remap) {
-    if constexpr (requires(V& v) { Codec<V>::Remap(v, remap); })
+    if constexpr (requires(V & v) { Codec<V>::Remap(v, remap); })
       for (V& item : value) Codec<V>::Remap(item, remap);
   }
 };
@@ -277,7 +285,7 @@ struct Codec<std::array<V, N>> {
     return out;
   }
   static void Remap(std::array<V, N>& value, const RefRemap& remap) {
-    if constexpr (requires(V& v) { Codec<V>::Remap(v, remap); })
+    if constexpr (requires(V & v) { Codec<V>::Remap(v, remap); })
       for (V& item : value) Codec<V>::Remap(item, remap);
   }
 };
@@ -306,7 +314,7 @@ FieldInfo MakeField(std::string name, V Base::*member) {
   field.write = [member](const void* self) {
     return Codec<V>::Write(static_cast<const Owner*>(self)->*member);
   };
-  if constexpr (requires(V& v, const RefRemap& remap) { Codec<V>::Remap(v, remap); }) {
+  if constexpr (requires(V & v, const RefRemap& remap) { Codec<V>::Remap(v, remap); }) {
     field.remap = [member](void* self, const RefRemap& remap) {
       Codec<V>::Remap(static_cast<Owner*>(self)->*member, remap);
     };
@@ -319,8 +327,7 @@ class RecordBuilder {
  public:
   explicit RecordBuilder(std::vector<FieldInfo>& fields) : fields_(fields) {}
   template <class V, class Base>
-    requires std::is_base_of_v<Base, R>
-  RecordBuilder& Field(std::string name, V Base::*member) {
+  requires std::is_base_of_v<Base, R> RecordBuilder& Field(std::string name, V Base::*member) {
     fields_.push_back(MakeField<R>(std::move(name), member));
     return *this;
   }

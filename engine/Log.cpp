@@ -10,8 +10,9 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 bool Log::Contains(std::string_view text) const {
-  return std::any_of(lines_.begin(), lines_.end(),
-                     [&](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
+    return line.text.find(text) != std::string::npos;
+  });
 }
 
 }  // namespace zarq

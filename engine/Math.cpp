@@ -15,10 +15,18 @@ float WrapDegrees(float degrees) {
 }
 }  // namespace
 
-float Clamp(float value, float low, float high) { return std::min(std::max(value, low), high); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
-Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
+float Clamp(float value, float low, float high) {
+  return std::min(std::max(value, low), high);
+}
+float Clamp01(float value) {
+  return Clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float from, float to, float t) {
+  return from + (to - from) * Clamp01(t);
+}
+Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+  return from + (to - from) * Clamp01(t);
+}
 Color Lerp(Color from, Color to, float t) {
   return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t),
           Lerp(from.a, to.a, t)};
@@ -48,7 +56,9 @@ float DeltaAngle(float from, float to) {
   return delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+  return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 Vec3 Slerp(Vec3 from, Vec3 to, float t) {
   t = Clamp01(t);
@@ -72,7 +82,9 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
   return direction * length;
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, Clamp01(t)); }
+Quat Slerp(Quat from, Quat to, float t) {
+  return glm::slerp(from, to, Clamp01(t));
+}
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   if (deltaTime <= 0.0f) return current;
@@ -104,7 +116,9 @@ float SmoothStep(float from, float to, float t) {
   return from + (to - from) * t;
 }
 
-float Remainder(float dividend, float divisor) { return std::fmod(dividend, divisor); }
+float Remainder(float dividend, float divisor) {
+  return std::fmod(dividend, divisor);
+}
 
 float GroundDistance(Vec3 from, Vec3 to) {
   return glm::length(Vec2{to.x - from.x, to.z - from.z});

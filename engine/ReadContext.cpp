@@ -19,9 +19,12 @@ namespace {
 std::string EscapePointerToken(std::string_view key) {
   std::string escaped;
   for (char c : key) {
-    if (c == '~') escaped += "~0";
-    else if (c == '/') escaped += "~1";
-    else escaped += c;
+    if (c == '~')
+      escaped += "~0";
+    else if (c == '/')
+      escaped += "~1";
+    else
+      escaped += c;
   }
   return escaped;
 }
@@ -32,7 +35,9 @@ ReadContext::Scope::Scope(ReadContext& context, std::string_view key)
   context_.pointer_ += "/" + EscapePointerToken(key);
 }
 
-ReadContext::Scope::~Scope() { context_.pointer_.resize(length_); }
+ReadContext::Scope::~Scope() {
+  context_.pointer_.resize(length_);
+}
 
 void ReadContext::DeferReference(const nlohmann::json&, const TypeInfo*,
                                  std::function<bool(const Component&)>,

@@ -194,8 +194,10 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, const AssetTy
     asset = nullptr;
   }
   if (!errors.empty()) {
-    if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
-    else ReportErrors(errors);
+    if (errorsOut)
+      errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
+    else
+      ReportErrors(errors);
     return nullptr;
   }
   return asset;

@@ -93,11 +93,19 @@ struct WaitAwaiter {
 };
 
 // Waits `seconds` of game time: stands still at time scale 0.
-inline WaitAwaiter Wait(float seconds) { return {{WaitKind::GameSeconds, seconds}}; }
+inline WaitAwaiter Wait(float seconds) {
+  return {{WaitKind::GameSeconds, seconds}};
+}
 // Waits `seconds` of real time, whatever the time scale.
-inline WaitAwaiter WaitReal(float seconds) { return {{WaitKind::RealSeconds, seconds}}; }
-inline WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0.0}}; }
-inline WaitAwaiter NextPhysicsStep() { return {{WaitKind::PhysicsStep, 0.0}}; }
+inline WaitAwaiter WaitReal(float seconds) {
+  return {{WaitKind::RealSeconds, seconds}};
+}
+inline WaitAwaiter NextFrame() {
+  return {{WaitKind::NextFrame, 0.0}};
+}
+inline WaitAwaiter NextPhysicsStep() {
+  return {{WaitKind::PhysicsStep, 0.0}};
+}
 
 // Waits, checking once a frame, until `condition()` is true. The condition lives in the
 // routine's frame while it waits, so nothing is allocated.
@@ -106,11 +114,10 @@ struct UntilAwaiter {
   Condition condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::Handle routine) const {
-    SuspendOn(routine, {WaitKind::Condition, 0.0,
-                        [](const void* context) {
-                          return (*static_cast<const Condition*>(context))();
-                        },
-                        &condition});
+    SuspendOn(routine,
+              {WaitKind::Condition, 0.0,
+               [](const void* context) { return (*static_cast<const Condition*>(context))(); },
+               &condition});
   }
   void await_resume() const noexcept {}
 };

@@ -140,7 +140,9 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
   if (resumeDepth_ == 0) Compact();
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const { return FindRunning(id) != nullptr; }
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+  return FindRunning(id) != nullptr;
+}
 
 std::size_t RoutineScheduler::runningCount() const {
   return static_cast<std::size_t>(std::count_if(

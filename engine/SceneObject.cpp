@@ -16,8 +16,10 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetShown(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
-  if (live_) world_->UpdateShownInHierarchy(*this);
-  else RefreshShownInHierarchy();
+  if (live_)
+    world_->UpdateShownInHierarchy(*this);
+  else
+    RefreshShownInHierarchy();
 }
 
 void SceneObject::RefreshShownInHierarchy() {
@@ -50,8 +52,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
   auto& oldSiblings = parent_ ? parent_->children_ : world_->roots_;
   if (parent_ || live_) std::erase(oldSiblings, this);
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
-  else if (live_) world_->roots_.push_back(this);
+  if (parent_)
+    parent_->children_.push_back(this);
+  else if (live_)
+    world_->roots_.push_back(this);
 
   if (keepWorldPose) {
     transform_.SetPosition(worldPosition);
@@ -62,8 +66,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
                              divide(worldScale.y, parentScale.y),
                              divide(worldScale.z, parentScale.z)};
   }
-  if (live_) world_->UpdateShownInHierarchy(*this);
-  else RefreshShownInHierarchy();
+  if (live_)
+    world_->UpdateShownInHierarchy(*this);
+  else
+    RefreshShownInHierarchy();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -93,7 +99,9 @@ std::string SceneObject::path() const {
   return parent_ ? parent_->path() + "/" + name : name;
 }
 
-void SceneObject::SurviveSceneLoads() { root().survives_ = true; }
+void SceneObject::SurviveSceneLoads() {
+  root().survives_ = true;
+}
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {
   assert(type.create && "this component type cannot be made by name (no default constructor)");

@@ -22,7 +22,9 @@ Mat4 Transform::localToWorld() const {
   return p ? p->localToWorld() * localMatrix() : localMatrix();
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+  return glm::inverse(localToWorld());
+}
 
 Vec3 Transform::position() const {
   const Transform* p = parent();

@@ -49,8 +49,9 @@ const FieldInfo* AssetType::FindField(std::string_view fieldName) const {
 }
 
 const Operation* TypeInfo::FindOperation(std::string_view operationName) const {
-  auto found = std::find_if(operations.begin(), operations.end(),
-                            [&](const Operation& operation) { return operation.name == operationName; });
+  auto found = std::find_if(operations.begin(), operations.end(), [&](const Operation& operation) {
+    return operation.name == operationName;
+  });
   return found == operations.end() ? nullptr : &*found;
 }
 
@@ -71,8 +72,12 @@ AssetType& TypeRegistry::DeclareAsset(const std::type_info& cppType) {
   return *slot;
 }
 
-void TypeRegistry::Publish(TypeInfo& type) { byName_[type.name] = &type; }
-void TypeRegistry::PublishAsset(AssetType& type) { assetsByName_[type.name] = &type; }
+void TypeRegistry::Publish(TypeInfo& type) {
+  byName_[type.name] = &type;
+}
+void TypeRegistry::PublishAsset(AssetType& type) {
+  assetsByName_[type.name] = &type;
+}
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
   auto found = byName_.find(name);

@@ -46,15 +46,14 @@ class TypeBuilder {
   explicit TypeBuilder(TypeInfo& type) : type_(type) {}
 
   template <class V, class Base>
-    requires std::is_base_of_v<Base, T>
-  TypeBuilder& Field(std::string name, V Base::*member) {
+  requires std::is_base_of_v<Base, T> TypeBuilder& Field(std::string name, V Base::*member) {
     type_.fields.push_back(MakeField<T>(std::move(name), member));
     return *this;
   }
 
   template <class Base>
-    requires std::is_base_of_v<Base, T>
-  TypeBuilder& Operation(std::string name, void (Base::*operation)()) {
+  requires std::is_base_of_v<Base, T> TypeBuilder& Operation(std::string name,
+                                                             void (Base::*operation)()) {
     return Add(std::move(name), ArgKind::None, nullptr,
                [operation](Component& self, const OperationArg&) {
                  (static_cast<T&>(self).*operation)();
@@ -62,8 +61,8 @@ class TypeBuilder {
   }
 
   template <class Base, class Arg>
-    requires std::is_base_of_v<Base, T>
-  TypeBuilder& Operation(std::string name, void (Base::*operation)(Arg)) {
+  requires std::is_base_of_v<Base, T> TypeBuilder& Operation(std::string name,
+                                                             void (Base::*operation)(Arg)) {
     using Plain = std::remove_cvref_t<Arg>;
     auto call = [operation](Component& self, const OperationArg& arg) {
       (static_cast<T&>(self).*operation)(ConvertArg<Plain>(arg));
@@ -138,11 +137,13 @@ TypeInfo& TypeOf() {
       };
     info.self = [](Component& component) -> void* { return static_cast<T*>(&component); };
     info.isInstance = [](const Component& component) {
-      if constexpr (std::is_same_v<T, Component>) return true;
-      else return dynamic_cast<const T*>(&component) != nullptr;
+      if constexpr (std::is_same_v<T, Component>)
+        return true;
+      else
+        return dynamic_cast<const T*>(&component) != nullptr;
     };
     info.hooks = HooksOf<T>();
-    if constexpr (requires(TypeBuilder<T>& builder) { T::Describe(builder); }) {
+    if constexpr (requires(TypeBuilder<T> & builder) { T::Describe(builder); }) {
       TypeBuilder<T> builder(info);
       T::Describe(builder);
     }

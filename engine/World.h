@@ -114,6 +114,9 @@ class World {
   // Application events, to every active component in creation order.
   void SendAppPaused(bool paused);
   void SendAppQuits();
+  // The game asks to quit; the program ends after this frame and sends "quits" first.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   friend class SceneObject;
@@ -150,6 +153,7 @@ class World {
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::uint64_t nextCreationIndex_ = 1;
   bool needsCompaction_ = false;
+  bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<Service>> services_;
   std::unordered_map<std::type_index, Service*> servicesByType_;
