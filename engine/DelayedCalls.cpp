@@ -21,8 +21,8 @@ void DelayedCalls::Schedule(Component& owner, std::string_view name, float delay
                " takes an argument and cannot be called later by name");
     return;
   }
-  calls_.push_back(
-      {&owner, operation, time_.time() + std::max(0.0f, delay), interval > 0.0f ? interval : -1.0});
+  calls_.push_back({&owner, operation, time_.time() + Time::DelaySeconds(std::max(0.0f, delay)),
+                    interval > 0.0f ? Time::DelaySeconds(interval) : -1.0});
 }
 
 void DelayedCalls::Cancel(const Component& owner, std::string_view name) {

@@ -76,10 +76,10 @@ void RoutineScheduler::Suspend(RoutineState& state, const WaitRequest& request) 
   state.waitedInStep = time_.physicsStepCount();
   switch (request.kind) {
     case WaitKind::GameSeconds:
-      state.until = time_.time() + request.seconds;
+      state.until = time_.time() + Time::DelaySeconds(request.seconds);
       break;
     case WaitKind::RealSeconds:
-      state.until = time_.realTimeSinceStartup() + request.seconds;
+      state.until = time_.realTimeSinceStartup() + Time::DelaySeconds(request.seconds);
       break;
     default:
       state.until = 0.0;

@@ -23,6 +23,12 @@ class Time {
   long physicsStepCount() const { return physicsSteps_; }
   bool inPhysicsStep() const { return inPhysicsStep_; }
 
+  // Delays come in as floats, and 0.2f is a little more than 0.2: a wait that whole frames add
+  // up to exactly would end a frame late. This takes the float's rounding back off.
+  static double DelaySeconds(double floatSeconds) {
+    return floatSeconds - (floatSeconds < 0.0 ? -floatSeconds : floatSeconds) * 0x1p-23;
+  }
+
   // Frame driver: begins a frame of `realDelta` seconds and returns how many physics steps
   // it runs.
   int BeginFrame(double realDelta);
