@@ -87,8 +87,10 @@ struct Codec<int> {
   static std::string kind() { return "int32"; }
   static void Read(int& out, const Json& value, ReadContext& context) {
     if (value.is_number_integer()) {
+      // An unsigned number past the signed range would wrap round to a small one.
       const auto wide = value.get<std::int64_t>();
-      if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
+      if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max() &&
+          (!value.is_number_unsigned() || wide >= 0)) {
         out = static_cast<int>(wide);
         return;
       }
@@ -133,8 +135,9 @@ struct Codec<E> {
         return;
       }
     } else if (value.is_number_integer()) {
-      const int number = value.get<int>();
-      if (info.NameOf(number)) {
+      const auto wide = value.get<std::int64_t>();
+      const int number = static_cast<int>(wide);
+      if (number == wide && (!value.is_number_unsigned() || wide >= 0) && info.NameOf(number)) {
         out = static_cast<E>(number);
         return;
       }
