@@ -136,11 +136,14 @@ Vec3 ToEuler(Quat rotation) {
   // With R = Ry * Rx * Rz: R[1][2] = -sin(pitch); yaw and roll follow from the rest.
   glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   // glm is column-major: m[column][row].
+  // The pitch from both its sine and its cosine: asin alone loses precision near vertical.
   float sinPitch = Clamp(-m[2][1], -1.0f, 1.0f);
-  float pitch = std::asin(sinPitch);
+  float cosPitch = std::hypot(m[2][0], m[2][2]);
+  float pitch = std::atan2(sinPitch, cosPitch);
   float yaw = 0.0f;
   float roll = 0.0f;
-  if (std::fabs(sinPitch) < 0.9999f) {
+  // Only within a few hundredths of a degree of vertical do yaw and roll become one angle.
+  if (cosPitch > 3e-4f) {
     yaw = std::atan2(m[2][0], m[2][2]);
     roll = std::atan2(m[0][1], m[1][1]);
   } else {

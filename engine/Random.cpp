@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <algorithm>
+
 namespace zarq {
 namespace {
 std::uint64_t SplitMix(std::uint64_t& x) {
@@ -47,7 +49,9 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float max) {
-  return min + (max - min) * Value();
+  const float value = min + (max - min) * Value();
+  // Rounding can carry min + (max - min) a step past max.
+  return min <= max ? std::clamp(value, min, max) : std::clamp(value, max, min);
 }
 
 }  // namespace zarq
