@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 
+#include "engine/Analytics.h"
 #include "engine/Animator.h"
+#include "engine/Guid.h"
 #include "engine/Input.h"
+#include "engine/Notifications.h"
+#include "engine/QualitySettings.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
+#include "engine/SettingsStore.h"
 
 namespace zarq {
 
@@ -19,6 +24,29 @@ std::filesystem::path DefaultDataDir() {
 
 std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   auto world = std::make_unique<World>(options.seed);
+  const Time* time = &world->time();
+  Log& log = world->log();
+  const bool onDisk = !options.dataDir.empty();
+  if (onDisk)
+    world->AddService<SettingsStore>(log, options.dataDir / "settings.json");
+  else
+    world->AddService<SettingsStore>(log);
+  if (options.clock)
+    world->AddService<Clock>(*options.clock, time);
+  else
+    world->AddService<Clock>();
+  // The sim's ids come from the seeded source, so that its reports repeat.
+  if (options.headless)
+    world->AddService<GuidSource>(options.seed);
+  else
+    world->AddService<GuidSource>();
+  world->AddService<Analytics>(
+      log, time,
+      onDisk && !options.headless ? options.dataDir / "analytics.jsonl" : std::filesystem::path());
+  world->AddService<Notifications>(log, onDisk && !options.headless
+                                            ? options.dataDir / "notifications.json"
+                                            : std::filesystem::path());
+  world->AddService<QualitySettings>();
   world->AddService<Input>();
   world->AddService<Screen>(options.screenWidth, options.screenHeight);
   Resources& resources = world->AddService<Resources>(*world, options.content);

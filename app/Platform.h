@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/Clock.h"
 
 #include "engine/World.h"
 
@@ -17,7 +20,12 @@ struct PlatformOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   bool headless = true;  // recorded services; deterministic ids and times
+  // The local time at start-up; unset: the system's clock.
+  std::optional<LocalDateTime> clock;
 };
+
+// The local time a sim starts at unless told otherwise.
+inline constexpr LocalDateTime kDefaultSimClock{2026, 3, 2, 9, 25, 0};
 
 // The user's data directory: $XDG_DATA_HOME/zarq, else ~/.local/share/zarq.
 std::filesystem::path DefaultDataDir();

@@ -91,6 +91,7 @@ int RunProgram(int argc, char** argv) {
   std::string inputFile;
   std::string outFile;
   std::uint64_t seed = 1;
+  std::string clock = kDefaultSimClock.ToIso();
   CLI::App* simCommand = app.add_subcommand("sim", "Run the game headless; print a JSON report");
   simCommand->add_option("--content", content, "Content folder")->capture_default_str();
   simCommand->add_option("--data-dir", dataDir, "Where saves and schedules live")
@@ -108,6 +109,8 @@ int RunProgram(int argc, char** argv) {
   simCommand->add_option("--screen", screen, "Screen size WIDTHxHEIGHT")->capture_default_str();
   simCommand->add_option("--input", inputFile, "Input script (JSON lines)");
   simCommand->add_option("--out", outFile, "Report file (default: standard output)");
+  simCommand->add_option("--clock", clock, "Local time at start-up, YYYY-MM-DDTHH:MM:SS")
+      ->capture_default_str();
   simCommand->add_option("--watch", sim.watch, "Field to report: Type.field or PATH#Type.field");
 
   std::string validateContent = ZARQ_CONTENT_DIR;
@@ -121,6 +124,11 @@ int RunProgram(int argc, char** argv) {
     sim.platform.content = content;
     sim.platform.dataDir = dataDir;
     sim.platform.seed = seed;
+    sim.platform.clock = LocalDateTime::ParseIso(clock);
+    if (!sim.platform.clock) {
+      fmt::print(stderr, "zarq sim: --clock takes a local time YYYY-MM-DDTHH:MM:SS\n");
+      return 2;
+    }
     return Sim(sim, screen, inputFile, outFile);
   }
   return Validate(validateContent);

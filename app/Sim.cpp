@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "engine/Analytics.h"
 #include "engine/Input.h"
 #include "engine/Invoke.h"
+#include "engine/Notifications.h"
+#include "engine/QualitySettings.h"
 #include "engine/Scenes.h"
+#include "engine/SettingsStore.h"
 
 namespace zarq {
 namespace {
@@ -142,11 +146,14 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
   for (const std::string& expression : options.watch)
     watch[expression] = EvaluateWatch(*world, expression);
   report["watch"] = watch;
-  report["store"] = nlohmann::ordered_json::object();
+  report["store"] = world->service<SettingsStore>().ToJson();
   nlohmann::ordered_json log = nlohmann::ordered_json::array();
   for (const LogLine& line : world->log().lines()) log.push_back(line.text);
   report["log"] = log;
-  for (const char* key : {"analytics", "notifications", "haptics", "sounds", "music"})
+  report["analytics"] = world->service<Analytics>().ToJson();
+  report["notifications"] = world->service<Notifications>().ToJson();
+  report["quality"] = world->service<QualitySettings>().ToJson();
+  for (const char* key : {"haptics", "sounds", "music"})
     report[key] = nlohmann::ordered_json::array();
   for (const auto* service : world->services()) service->AddToReport(report);
   return true;

@@ -63,6 +63,9 @@ void Animator::Play(const std::string& stateName) {
 }
 
 void Animator::OnEnabled() {
+  // Shown again, an animated object starts over from its controller's default state.
+  state.clear();
+  stateTime = 0.0f;
   if (Animation* animation = world().FindService<Animation>()) animation->Add(*this);
 }
 
@@ -118,19 +121,19 @@ void Animator::Advance(float deltaTime) {
   enteredFresh_ = false;
   float to = stateTime + deltaTime * speed * current->speed;
   if (current->length <= 0.0f) {
-    FireEvents(*current, from, to, false);
+    FireEvents(*current, from, to);
     stateTime = to;
     return;
   }
   if (to < current->length) {
-    FireEvents(*current, from, to, false);
+    FireEvents(*current, from, to);
     stateTime = to;
     return;
   }
-  FireEvents(*current, from, current->length, true);
+  FireEvents(*current, from, current->length);
   if (current->loop) {
     stateTime = std::fmod(to, current->length);
-    FireEvents(*current, -1.0f, stateTime, false);
+    FireEvents(*current, -1.0f, stateTime);
   } else if (!current->next.empty() && state == current->name) {
     Enter(current->next);
   } else {
@@ -138,12 +141,11 @@ void Animator::Advance(float deltaTime) {
   }
 }
 
-void Animator::FireEvents(const AnimationState& current, float from, float to, bool includeEnd) {
+void Animator::FireEvents(const AnimationState& current, float from, float to) {
   const std::string playing = state;
   for (const AnimationEvent& event : current.events) {
-    // An event at the very end belongs to the pass that reaches the end.
-    const bool passed = event.time > from && (event.time < to || (includeEnd && event.time <= to));
-    if (!passed) continue;
+    // Each pass takes the events in (from, to], so that none falls between two passes.
+    if (event.time <= from || event.time > to) continue;
     Fire(event);
     // An event that changed the state ends this state's events.
     if (state != playing) return;

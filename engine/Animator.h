@@ -47,7 +47,7 @@ class Animator : public Component {
   const AnimatorParameter* FindParameter(std::string_view name) const;
   bool TakeTransition();
   void Enter(const std::string& stateName);
-  void FireEvents(const AnimationState& current, float from, float to, bool includeEnd);
+  void FireEvents(const AnimationState& current, float from, float to);
   void Fire(const AnimationEvent& event);
 
   bool enteredFresh_ = false;

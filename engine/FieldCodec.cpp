@@ -1,5 +1,8 @@
 #include "engine/FieldCodec.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/TypeRegistry.h"
@@ -29,6 +32,15 @@ Json WriteFields(const std::vector<FieldInfo>& fields, const void* self) {
   Json out = Json::object();
   for (const FieldInfo& field : fields) out[field.name] = field.write(self);
   return out;
+}
+
+Json Codec<float>::Write(const float& value) {
+  if (!std::isfinite(value)) return nullptr;
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  if (error != std::errc()) return value;
+  *end = '\0';
+  return std::strtod(text, nullptr);
 }
 
 void ReadFloats(float* out, std::size_t count, const char* names, const Json& value,

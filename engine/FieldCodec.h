@@ -61,7 +61,7 @@ concept Codable = requires {
 
 const TypeInfo* FindComponentTypeOf(const std::type_info& type);
 template <class T>
-TypeInfo& TypeOf();
+TypeInfo& TypeEntry();
 template <class T>
 const AssetType& AssetTypeOf();
 
@@ -109,7 +109,8 @@ struct Codec<float> {
     else
       context.Error("expected a float (a number)");
   }
-  static Json Write(const float& value) { return value; }
+  // The shortest text that reads back as the same float: 0.1f is written 0.1, not 0.100000001.
+  static Json Write(const float& value);
 };
 
 template <>
@@ -208,11 +209,11 @@ struct Codec<Ref<SceneObject>> {
 template <class T>
 requires std::is_base_of_v<Component, T>
 struct Codec<Ref<T>> {
-  static std::string kind() { return "reference to " + TypeOf<T>().name; }
+  static std::string kind() { return "reference to " + TypeEntry<T>().name; }
   static void Read(Ref<T>& out, const Json& value, ReadContext& context) {
     Ref<T>* slot = &out;
     context.DeferReference(
-        value, &TypeOf<T>(),
+        value, &TypeEntry<T>(),
         [](const Component& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; },
         [slot](Referable* target) {
           *slot = Ref<T>(dynamic_cast<T*>(static_cast<Component*>(target)));

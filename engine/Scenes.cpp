@@ -2,11 +2,6 @@
 
 namespace zarq {
 
-Scenes::~Scenes() {
-  if (pending_)
-    for (SceneObject* root : pending_->prepared_) resources_.world().Destroy(*root);
-}
-
 void Scenes::Load(std::string name) {
   auto load = LoadAsync(std::move(name));
   load->allowActivation = true;

@@ -32,8 +32,8 @@ class SceneLoad {
 
 class Scenes : public Service {
  public:
+  // A prepared scene that never activates is staged in the World, which frees it.
   explicit Scenes(Resources& resources) : resources_(resources) {}
-  ~Scenes() override;
 
   const std::string& activeScene() const { return active_; }
   // At the end of this frame.

@@ -122,9 +122,11 @@ unsigned HooksOf() {
   return hooks;
 }
 
-// The type's entry, made on first use; registration adds its name, fields and operations.
+// The type's entry, made on first use: how to make, copy and recognise one. Its fields and
+// operations come from TypeOf, which the entry alone does not need, so that two types that
+// refer to each other can describe themselves.
 template <class T>
-TypeInfo& TypeOf() {
+TypeInfo& TypeEntry() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from zarq::Component");
   static TypeInfo& type = []() -> TypeInfo& {
     TypeInfo& info = TypeRegistry::Instance().Declare(typeid(T));
@@ -143,6 +145,16 @@ TypeInfo& TypeOf() {
         return dynamic_cast<const T*>(&component) != nullptr;
     };
     info.hooks = HooksOf<T>();
+    return info;
+  }();
+  return type;
+}
+
+// The type's entry with its fields and operations.
+template <class T>
+TypeInfo& TypeOf() {
+  static TypeInfo& type = []() -> TypeInfo& {
+    TypeInfo& info = TypeEntry<T>();
     if constexpr (requires(TypeBuilder<T> & builder) { T::Describe(builder); }) {
       TypeBuilder<T> builder(info);
       T::Describe(builder);

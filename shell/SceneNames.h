@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/FieldCodec.h"
+
+namespace zarq {
+
+// Scenes with a quality set-up of their own.
+enum class SceneNames { Level = 0 };
+ZARQ_ENUM(SceneNames, {"Level", 0});
+
+}  // namespace zarq

@@ -1,0 +1,89 @@
+#include "shell/StartOperations.h"
+
+#include "engine/Clock.h"
+#include "engine/JsonRecord.h"
+#include "engine/SettingsStore.h"
+
+namespace zarq {
+namespace {
+constexpr const char* kRecordKey = "GameDatas";
+// Where an unreadable record is kept, so that no progress is lost without a trace.
+constexpr const char* kCorruptRecordKey = "GameDatas.corrupt";
+}  // namespace
+
+void StartOperations::Describe(TypeBuilder<StartOperations>& type) {
+  type.Field("gameData", &StartOperations::gameData)
+      .Field("gameConfig", &StartOperations::gameConfig);
+}
+ZARQ_REGISTER(StartOperations);
+
+void StartOperations::OnCreated() {
+  SettingsStore& store = world().service<SettingsStore>();
+  const LocalDateTime now = world().service<Clock>().Now();
+  if (!store.HasKey("DownloadDate")) store.SetString("DownloadDate", now.Format("yyyyMMdd"));
+  LoadData();
+  if (!gameData) return;
+  gameData->lastLoginTime = now.Format("yyyyMMddHHmmss");
+  gameData->sessionSeconds = 0.0f;
+  gameData->secretButtonClickCount = 0;
+}
+
+void StartOperations::LoadData() {
+  if (!gameData) return;
+  SettingsStore& store = world().service<SettingsStore>();
+  if (!store.HasKey(kRecordKey)) {
+    TakeFirstRunValues();
+    return;
+  }
+  const std::string text = store.GetString(kRecordKey);
+  std::string why;
+  if (OverwriteFromJson(*gameData, text, &why)) return;
+  store.SetString(kCorruptRecordKey, text);
+  world().log().Error("SHELL: the saved record is unreadable (" + why + "); kept as \"" +
+                      kCorruptRecordKey + "\", starting from first-run values");
+  TakeFirstRunValues();
+}
+
+void StartOperations::TakeFirstRunValues() {
+  GameDatas& data = *gameData;
+  data.levelInd = 1;
+  data.musicVolume = 0.5f;
+  data.soundFXVolume = 1.0f;
+  data.soundOn = true;
+  data.music = true;
+  data.haptic = true;
+  data.notification = true;
+  if (gameConfig) {
+    data.coinCount = gameConfig->dynamicConfig.startCoinCount;
+    data.gemCount = gameConfig->dynamicConfig.startGemCount;
+  }
+  data.lastPlayedLevelInd = 10;
+  data.randomizeLevel = false;
+  data.totalSeconds = 0.0f;
+  data.sessionSeconds = 0.0f;
+  data.lastLoginTime = "";
+}
+
+void StartOperations::SaveData() {
+  if (!gameData) return;
+  SettingsStore& store = world().service<SettingsStore>();
+  store.SetString(kRecordKey, ToJson(*gameData));
+  store.Flush();
+}
+
+void StartOperations::OnFrame() {
+  if (!gameData) return;
+  const float delta = world().time().deltaTime();
+  gameData->sessionSeconds += delta;
+  gameData->totalSeconds += delta;
+}
+
+void StartOperations::OnAppPaused(bool paused) {
+  if (paused) SaveData();
+}
+
+void StartOperations::OnAppQuits() {
+  SaveData();
+}
+
+}  // namespace zarq

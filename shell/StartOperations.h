@@ -1,0 +1,27 @@
+#pragma once
+// Start-up of the persistent root: loads the saved record (or takes the first-run values),
+// stamps the login time, counts play time, and saves when the game is sent away or quits.
+#include "engine/TypeRegistry.h"
+#include "shell/GameConfig.h"
+#include "shell/GameDatas.h"
+
+namespace zarq {
+
+class StartOperations : public Component {
+ public:
+  AssetRef<GameDatas> gameData;
+  AssetRef<GameConfig> gameConfig;
+
+  void OnCreated() override;
+  void OnFrame() override;
+  void OnAppPaused(bool paused) override;
+  void OnAppQuits() override;
+  static void Describe(TypeBuilder<StartOperations>& type);
+
+ private:
+  void LoadData();
+  void SaveData();
+  void TakeFirstRunValues();
+};
+
+}  // namespace zarq

@@ -1,0 +1,376 @@
+// The persistent root, the saved record, the splash hand-over, the fade overlay, the back
+// key and the retention notifications, run on the shipped content and on small scenes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "app/Platform.h"
+#include "engine/Analytics.h"
+#include "engine/Input.h"
+#include "engine/JsonRecord.h"
+#include "engine/Notifications.h"
+#include "engine/QualitySettings.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/SettingsStore.h"
+#include "shell/Black.h"
+#include "shell/ExitScript.h"
+#include "shell/LocalNotificationScript.h"
+#include "shell/QualityManager.h"
+#include "shell/Singleton.h"
+#include "shell/SplashManager.h"
+#include "shell/StartOperations.h"
+#include "shell/Utilitiess.h"
+#include "shell/ZarqGamesUtility.h"
+#include "shell/ZarqPrefab.h"
+
+namespace zarq {
+namespace {
+
+using Json = nlohmann::json;
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("zarq-shell-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir_); }
+
+  // A launch of the game: a new World on the same data directory.
+  std::unique_ptr<World> Launch(LocalDateTime clock = {2026, 3, 2, 9, 25, 0}) {
+    PlatformOptions options;
+    options.content = ZARQ_CONTENT_DIR;
+    options.dataDir = dataDir_;
+    options.clock = clock;
+    return MakeWorld(options);
+  }
+
+  static void Run(World& world, double seconds) {
+    const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+    for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
+  }
+
+  static void StartIn(World& world, const std::string& scene) {
+    ASSERT_TRUE(world.service<Scenes>().LoadNow(scene)) << scene;
+  }
+
+  static GameDatas& Record(World& world) { return *world.FindFirst<ZarqPrefab>()->gameData; }
+
+  std::filesystem::path dataDir_;
+};
+
+TEST_F(ShellTest, FirstLaunchTakesFirstRunValuesAndStoresNoRecordBeforeAPause) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  Run(*world, 1.0);
+  const GameDatas& data = Record(*world);
+  EXPECT_EQ(data.levelInd, 1);
+  EXPECT_FLOAT_EQ(data.musicVolume, 0.5f);
+  EXPECT_FLOAT_EQ(data.soundFXVolume, 1.0f);
+  EXPECT_TRUE(data.soundOn && data.music && data.haptic && data.notification);
+  EXPECT_EQ(data.lastPlayedLevelInd, 10);
+  EXPECT_FALSE(data.randomizeLevel);
+  EXPECT_EQ(data.lastLoginTime, "20260302092500");
+  EXPECT_EQ(data.secretButtonClickCount, 0);
+  EXPECT_NEAR(data.sessionSeconds, 1.0f, 1e-4f);
+
+  const SettingsStore& store = world->service<SettingsStore>();
+  EXPECT_EQ(store.GetString("DownloadDate"), "20260302");
+  EXPECT_TRUE(std::regex_match(store.GetString("ZARQ_USER_ID"), std::regex("[0-9a-f]{32}")));
+  EXPECT_FALSE(store.HasKey("GameDatas"));
+}
+
+TEST_F(ShellTest, PauseSavesInDeclarationOrderAndResumeSavesNothing) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  Run(*world, 0.5);
+  world->SendAppPaused(true);
+  const std::string saved = world->service<SettingsStore>().GetString("GameDatas");
+  EXPECT_EQ(saved.substr(0, 30), R"({"coinCount":0,"gemCount":0,"s)");
+  EXPECT_LT(saved.find("\"soundOn\""), saved.find("\"haptic\""));
+  EXPECT_LT(saved.find("\"lastLoginTime\""), saved.find("\"secretButtonClickCount\""));
+
+  Record(*world).coinCount = 77;
+  world->SendAppPaused(false);
+  EXPECT_EQ(world->service<SettingsStore>().GetString("GameDatas"), saved);
+  world->SendAppQuits();
+  EXPECT_NE(world->service<SettingsStore>().GetString("GameDatas"), saved);
+}
+
+TEST_F(ShellTest, SecondLaunchKeepsDownloadDateAndCarriesTotalTime) {
+  {
+    auto first = Launch({2026, 3, 2, 9, 25, 0});
+    StartIn(*first, "Splash");
+    Run(*first, 2.0);
+    first->SendAppPaused(true);
+  }
+  auto second = Launch({2026, 3, 9, 18, 0, 0});
+  StartIn(*second, "Splash");
+  Run(*second, 1.0);
+  const GameDatas& data = Record(*second);
+  EXPECT_EQ(second->service<SettingsStore>().GetString("DownloadDate"), "20260302");
+  EXPECT_EQ(data.lastLoginTime, "20260309180000");
+  EXPECT_NEAR(data.totalSeconds, 3.0f, 1e-3f);
+  EXPECT_NEAR(data.sessionSeconds, 1.0f, 1e-3f);
+}
+
+TEST_F(ShellTest, StoredRecordOverwritesOnlyTheKeysItHas) {
+  {
+    auto seed = Launch();
+    SettingsStore& store = seed->service<SettingsStore>();
+    store.SetString("GameDatas", R"({"coinCount":12,"levelInd":4,"unknownKey":true})");
+    store.Flush();
+  }
+  auto world = Launch();
+  // The asset's own value of a field the text lacks survives the load.
+  AssetRef<GameDatas> data = world->service<Resources>().LoadAsset<GameDatas>("Data/GameDatas");
+  data->notification = false;
+  StartIn(*world, "Splash");
+  EXPECT_EQ(data->coinCount, 12);
+  EXPECT_EQ(data->levelInd, 4);
+  EXPECT_FALSE(data->notification);
+  EXPECT_FALSE(data->soundOn);  // absent, so the asset's default stays
+}
+
+TEST_F(ShellTest, UnreadableRecordIsKeptAsideAndTheFirstRunValuesTaken) {
+  for (const char* text : {"{not json", R"({"coinCount":"lots"})", "[1,2]"}) {
+    SCOPED_TRACE(text);
+    std::filesystem::remove_all(dataDir_);
+    {
+      auto seed = Launch();
+      seed->service<SettingsStore>().SetString("GameDatas", text);
+      seed->service<SettingsStore>().Flush();
+    }
+    auto world = Launch();
+    StartIn(*world, "Splash");
+    EXPECT_EQ(world->service<SettingsStore>().GetString("GameDatas.corrupt"), text);
+    EXPECT_EQ(Record(*world).levelInd, 1);
+    EXPECT_TRUE(world->log().Contains("SHELL: the saved record is unreadable"));
+  }
+}
+
+TEST_F(ShellTest, UserIdIsMadeOnceAndKept) {
+  auto world = Launch();
+  const std::string first = ZarqGamesUtility::GetUserId(*world);
+  EXPECT_EQ(ZarqGamesUtility::GetUserId(*world), first);
+  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}")));
+  world.reset();
+  auto again = Launch();
+  EXPECT_EQ(ZarqGamesUtility::GetUserId(*again), first);
+}
+
+TEST_F(ShellTest, AnalyticsStartsWithTheUserId) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  const auto& events = world->service<Analytics>().events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0]["event"], "initialize");
+  EXPECT_EQ(events[1]["id"], world->service<SettingsStore>().GetString("ZARQ_USER_ID"));
+}
+
+TEST(Utilitiess, DistanceIgnoresHeight) {
+  EXPECT_FLOAT_EQ(Utilitiess::Distance({0, 5, 0}, {3, -7, 4}), 5.0f);
+  EXPECT_TRUE(Utilitiess::InternetStatus());
+}
+
+TEST_F(ShellTest, SetQualityPicksThePipelineOnlyForTheLevel) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  QualityManager& manager = *world->FindFirst<QualityManager>();
+  QualitySettings& quality = world->service<QualitySettings>();
+  quality.SetRenderPipeline("none");
+  quality.SetMasterTextureLimit(2);
+  manager.SetQuality(static_cast<SceneNames>(5));
+  EXPECT_EQ(quality.renderPipeline(), "none");
+  EXPECT_EQ(quality.masterTextureLimit(), 0);
+  manager.SetQuality(SceneNames::Level);
+  EXPECT_EQ(quality.renderPipeline(), "Config/RenderPipelines/High");
+}
+
+TEST_F(ShellTest, SplashSetsUpQualityShowsLoadingTextsAndHandsOverBehindTheFade) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  QualitySettings& quality = world->service<QualitySettings>();
+  EXPECT_EQ(quality.targetFrameRate(), 60);
+  EXPECT_EQ(quality.vSyncCount(), 0);
+  EXPECT_EQ(quality.renderPipeline(), "Config/RenderPipelines/High");
+  SplashManager& splash = *world->FindFirst<SplashManager>();
+  EXPECT_FALSE(splash.blackOut->shown());
+  EXPECT_NE(world->FindByName("SplashEnv"), nullptr);
+
+  Run(*world, 1.0);
+  EXPECT_EQ(splash.loadingText->text, "Game is ready...");
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Splash");
+  // The branding shows about two seconds, the fade half a second more.
+  Run(*world, 2.0);
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Level");
+  EXPECT_NE(world->FindFirst<ZarqPrefab>(), nullptr);
+}
+
+TEST_F(ShellTest, SplashWaitsForLoadMenuAndShowsTheFadeOnce) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  SplashManager& splash = *world->FindFirst<SplashManager>();
+  splash.object().GetComponent<Animator>()->SetEnabled(false);  // no branding sequence
+  Run(*world, 5.0);
+  EXPECT_EQ(splash.loadingText->text, "Game is ready...");
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Splash");
+
+  splash.LoadMenu();
+  world->Step(1.0 / 60.0);
+  ASSERT_TRUE(splash.blackOut->shown());
+  Run(*world, 0.2);
+  splash.LoadMenu();  // the overlay is already up: nothing more happens
+  Run(*world, 0.2);
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Splash");
+  Run(*world, 0.3);
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Level");
+}
+
+class SplashBrandingTest : public ShellTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SplashBrandingTest, ShowsOnlyThePublishersLogo) {
+  auto world = Launch();
+  Resources& resources = world->service<Resources>();
+  AssetRef<GameConfig> config = resources.LoadAsset<GameConfig>("Config/GameConfig");
+  config->publisher = static_cast<Publisher>(GetParam());
+  StartIn(*world, "Splash");
+  const SplashManager& splash = *world->FindFirst<SplashManager>();
+  const bool unknown = GetParam() > 3;
+  EXPECT_EQ(splash.orvaneLogo->object().shown(), GetParam() == 1 || unknown);
+  EXPECT_EQ(splash.pelmoLogo->object().shown(), GetParam() == 2 || unknown);
+  EXPECT_EQ(splash.tessarkLogo->object().shown(), GetParam() == 3 || unknown);
+}
+INSTANTIATE_TEST_SUITE_P(Publishers, SplashBrandingTest, ::testing::Values(0, 1, 2, 3, 7));
+
+TEST_F(ShellTest, BlackInFadesToBlackThenLoadsTheScene) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  Run(*world, 3.0);
+  ASSERT_EQ(world->service<Scenes>().activeScene(), "Level");
+  Black& black = *world->FindFirst<ZarqPrefab>()->black;
+  black.BlackIn("Menu");
+  EXPECT_EQ(black.sceneName, "Menu");
+  EXPECT_TRUE(black.blackAnimator->object().shown());
+  Run(*world, 0.3);
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Level");
+  EXPECT_TRUE(black.loading->shown());
+  Run(*world, 0.5);
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Menu");
+  // The overlay lives on the root and so survives the load.
+  EXPECT_EQ(world->FindFirst<ZarqPrefab>()->black.get(), &black);
+}
+
+TEST_F(ShellTest, OpenSceneLoadsWithoutAFade) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  Black& black = *world->FindFirst<ZarqPrefab>()->black;
+  black.OpenScene("Menu");
+  Run(*world, 0.1);
+  EXPECT_EQ(world->service<Scenes>().activeScene(), "Menu");
+  EXPECT_FALSE(black.blackAnimator->object().shown());
+}
+
+TEST_F(ShellTest, BackKeyOpensAndClosesTheExitPanelAndExitQuits) {
+  auto world = Launch();
+  StartIn(*world, "Level");
+  ExitScript& exit = *world->FindFirst<ExitScript>();
+  ASSERT_FALSE(exit.exitPanel->shown());
+  Input& input = world->service<Input>();
+  input.KeyEvent("Escape", true);
+  world->Step(1.0 / 60.0);
+  EXPECT_TRUE(exit.exitPanel->shown());
+  world->Step(1.0 / 60.0);  // held, not pressed again
+  EXPECT_TRUE(exit.exitPanel->shown());
+  input.KeyEvent("Escape", false);
+  input.KeyEvent("Escape", true);
+  world->Step(1.0 / 60.0);
+  EXPECT_FALSE(exit.exitPanel->shown());
+  EXPECT_TRUE(world->log().Contains("asd2"));
+  exit.ExitTheGame();
+  EXPECT_TRUE(world->quitRequested());
+}
+
+struct NotificationCase {
+  int hour;
+  int minute;
+  const char* firstFire;
+};
+
+class RetentionTest : public ShellTest, public ::testing::WithParamInterface<NotificationCase> {};
+
+TEST_P(RetentionTest, TenNotificationsFromAboutNoonTheDayAfterTomorrow) {
+  auto world = Launch({2026, 3, 2, GetParam().hour, GetParam().minute, 0});
+  StartIn(*world, "Splash");
+  world->Step(1.0 / 60.0);
+  const Notifications& notifications = world->service<Notifications>();
+  ASSERT_EQ(notifications.pending().size(), 10u);
+  const SettingsStore& store = world->service<SettingsStore>();
+  const Notification& first = notifications.pending().at(store.GetInt("retDay1"));
+  EXPECT_EQ(first.fireTime.ToIso(), GetParam().firstFire);
+  EXPECT_EQ(first.title, "Come and Play");
+  EXPECT_EQ(first.smallIcon, "retention");
+  EXPECT_EQ(first.largeIcon, "large");
+  const Notification& last = notifications.pending().at(store.GetInt("retDay10"));
+  EXPECT_EQ(last.title, "Show your proven ability to us");
+  EXPECT_EQ(last.text, "Come back...");
+  EXPECT_EQ(last.fireTime, first.fireTime.AddDays(9));
+  const NotificationChannel* channel = nullptr;
+  for (const NotificationChannel& registered : notifications.channels())
+    if (registered.id == "retDay10") channel = &registered;
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(channel->name, "retDay10Channel");
+  EXPECT_EQ(channel->description, "retDay10ChannelDescription");
+  EXPECT_EQ(channel->importance, NotificationImportance::High);
+}
+INSTANTIATE_TEST_SUITE_P(Hours, RetentionTest,
+                         ::testing::Values(NotificationCase{9, 25, "2026-03-04T12:25:00"},
+                                           NotificationCase{23, 10, "2026-03-04T12:10:00"},
+                                           NotificationCase{0, 0, "2026-03-04T12:00:00"}));
+
+TEST_F(ShellTest, ASecondLaunchCancelsThePreviousScheduleAndClearedSettingSchedulesNothing) {
+  {
+    auto first = Launch();
+    StartIn(*first, "Splash");
+    first->Step(1.0 / 60.0);
+    first->SendAppPaused(true);
+  }
+  auto second = Launch();
+  StartIn(*second, "Splash");
+  second->Step(1.0 / 60.0);
+  const Json record = second->service<Notifications>().ToJson();
+  int cancels = 0;
+  for (const Json& event : record) cancels += event["event"] == "cancel";
+  EXPECT_EQ(cancels, 10);
+  EXPECT_EQ(second->service<Notifications>().pending().size(), 10u);
+
+  LocalNotificationScript& script = *second->FindFirst<LocalNotificationScript>();
+  script.gameData->notification = false;
+  const std::size_t before = second->service<Notifications>().ToJson().size();
+  script.SetRetentionNotifications();
+  EXPECT_EQ(second->service<Notifications>().ToJson().size(), before);
+  script.RemoveNotification();
+  EXPECT_TRUE(second->service<Notifications>().pending().empty());
+}
+
+class ProbeSingleton : public Singleton<ProbeSingleton> {};
+
+TEST_F(ShellTest, SingletonFindsOrMakesOneAndIsGoneAfterQuit) {
+  auto world = Launch();
+  ProbeSingleton* made = ProbeSingleton::Instance(*world);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->object().name, "ProbeSingleton (Singleton)");
+  EXPECT_TRUE(made->object().survivesSceneLoads());
+  EXPECT_EQ(ProbeSingleton::Instance(*world), made);
+  world->SendAppQuits();
+  EXPECT_EQ(ProbeSingleton::Instance(*world), nullptr);
+  EXPECT_TRUE(world->log().Contains("[Singleton] Instance 'ProbeSingleton' already destroyed."));
+}
+
+}  // namespace
+}  // namespace zarq
