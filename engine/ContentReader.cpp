@@ -183,7 +183,9 @@ void ContentReader::DeferReference(const Json& value, const TypeInfo* componentT
       Error("scene-wide lookups (find, findTag, findType) belong in scene files");
       return;
     }
-    const auto& [key, item] = *value.items().begin();
+    // Copied out: the iteration proxy is a temporary, and so is what it dereferences to.
+    const std::string key = value.begin().key();
+    const Json& item = value.begin().value();
     if (!item.is_string()) {
       Error("expected the name, tag or type to look up, as a string");
       return;
