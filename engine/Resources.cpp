@@ -68,6 +68,25 @@ SceneObject& CopyTree(World& world, const SceneObject& original, SceneObject* pa
   return copy;
 }
 
+// The first object in hierarchy order that is shown and matches. Lookups run while a tree is
+// being linked into the scene, before its objects' shown-in-hierarchy flags are brought up to
+// date, so this goes by the shown flags along the way down.
+template <class Match>
+SceneObject* FindShownIn(SceneObject& object, const Match& match) {
+  if (!object.shown()) return nullptr;
+  if (match(object)) return &object;
+  for (SceneObject* child : object.children())
+    if (SceneObject* found = FindShownIn(*child, match)) return found;
+  return nullptr;
+}
+
+template <class Match>
+SceneObject* FindShown(const World& world, const Match& match) {
+  for (SceneObject* root : world.roots())
+    if (SceneObject* found = FindShownIn(*root, match)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 Resources::Resources(World& world, std::filesystem::path contentRoot)
@@ -159,7 +178,7 @@ SceneObject& Resources::CloneStaged(const SceneObject& original, SceneObject* st
 SceneObject& Resources::Spawn(const SceneObject& original, SceneObject* parent,
                               bool keepWorldPose) {
   SceneObject& copy = CloneStaged(original, nullptr);
-  if (keepWorldPose && parent) {
+  if (keepWorldPose) {
     const Vec3 position = original.transform().position();
     const Quat rotation = original.transform().rotation();
     world_.GoLive({&copy}, parent, [&] {
@@ -268,19 +287,22 @@ void Resources::ResolvePendingFinds() {
     };
     switch (find.by) {
       case PendingFind::By::Name:
-        target = pick(world_.FindByName(find.key));
+        target = pick(FindShown(world_, [&](SceneObject& o) { return o.name == find.key; }));
         break;
       case PendingFind::By::Tag:
-        target = pick(world_.FindWithTag(find.key));
+        target = pick(FindShown(world_, [&](SceneObject& o) { return o.tag == find.key; }));
         break;
       case PendingFind::By::Type: {
         const TypeInfo* type = TypeRegistry::Instance().Find(find.key);
-        for (Component* component : world_.FindAll<Component>(false))
-          if (type && type->isInstance(*component) && component->isActive()) {
-            target = find.componentType ? (find.accepts(*component) ? component : nullptr)
-                                        : static_cast<Referable*>(&component->object());
-            break;
-          }
+        FindShown(world_, [&](SceneObject& object) {
+          for (const auto& component : object.components())
+            if (type && type->isInstance(*component) && component->enabled()) {
+              target = find.componentType ? (find.accepts(*component) ? component.get() : nullptr)
+                                          : static_cast<Referable*>(&object);
+              return true;
+            }
+          return false;
+        });
         break;
       }
     }
