@@ -107,8 +107,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
   if (state.owner) --state.owner->routineCount_;
   state.owner = nullptr;
   state.finished = true;
+  // It leaves the order at the end of the next resume pass: compacting here would walk every
+  // routine each time one ends, and a frame that ends many would take quadratic time.
   needsCompaction_ = true;
-  if (resumeDepth_ == 0) Compact();
 }
 
 void RoutineScheduler::Compact() {
@@ -132,12 +133,9 @@ void RoutineScheduler::Stop(RoutineId id) {
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
   if (owner.routineCount_ == 0) return;
-  ++resumeDepth_;  // keep order_ stable while walking it
+  // A routine stopped from inside itself keeps its frame until it returns to the scheduler.
   for (RoutineState* state : order_)
     if (state->owner == &owner && !state->finished) Finish(*state);
-  --resumeDepth_;
-  // A routine stopped from inside itself keeps its frame until it returns to the scheduler.
-  if (resumeDepth_ == 0) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
