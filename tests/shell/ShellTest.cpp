@@ -331,7 +331,11 @@ TEST_P(RetentionTest, TenNotificationsFromAboutNoonTheDayAfterTomorrow) {
 INSTANTIATE_TEST_SUITE_P(Hours, RetentionTest,
                          ::testing::Values(NotificationCase{9, 25, "2026-03-04T12:25:00"},
                                            NotificationCase{23, 10, "2026-03-04T12:10:00"},
-                                           NotificationCase{0, 0, "2026-03-04T12:00:00"}));
+                                           NotificationCase{0, 0, "2026-03-04T12:00:00"}),
+                         [](const auto& info) {
+                           return "At" + std::to_string(info.param.hour) + "h" +
+                                  std::to_string(info.param.minute);
+                         });
 
 TEST_F(ShellTest, ASecondLaunchCancelsThePreviousScheduleAndClearedSettingSchedulesNothing) {
   {
