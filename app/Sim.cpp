@@ -1,5 +1,6 @@
 #include "app/Sim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Analytics.h"
@@ -98,7 +99,7 @@ Json EvaluateWatch(World& world, const std::string& expression) {
     if (value.is_object() && value.contains(step)) {
       value = Json(value[step]);
     } else if (value.is_array() && !step.empty() &&
-               step.find_first_not_of("0123456789") == std::string::npos &&
+               step.find_first_not_of("0123456789") == std::string::npos && step.size() < 10 &&
                std::stoul(step) < value.size()) {
       value = Json(value[std::stoul(step)]);
     } else {
@@ -121,12 +122,17 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
           ? *options.frames
           : static_cast<long>(std::ceil(options.seconds.value_or(1.0) * options.fps - 1e-9));
   const double interval = 1.0 / options.fps;
+  // A line may come before an earlier one; each still fires at its own time, and lines of
+  // the same time keep their file order.
+  std::vector<ScriptEvent> input = options.input;
+  std::stable_sort(input.begin(), input.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
   std::size_t next = 0;
   bool quit = false;
   for (long frame = 0; frame < frames && !quit; ++frame) {
     const double now = static_cast<double>(frame) * interval;
-    while (next < options.input.size() && options.input[next].t <= now + 1e-9) {
-      const ScriptEvent& event = options.input[next++];
+    while (next < input.size() && input[next].t <= now + 1e-9) {
+      const ScriptEvent& event = input[next++];
       Fire(*world, event);
       quit = quit || (event.kind == ScriptEvent::Kind::App && event.phase == "quit");
     }
