@@ -1,0 +1,227 @@
+// `zarq sim` and `zarq validate` as the programs they are: exit codes, what they print and
+// which files they write.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A component of the tests only: the program run in this process knows it, the built one
+// does not.
+class ValidateProbe : public Component {
+ public:
+  Ref<SceneObject> target;
+  static void Describe(TypeBuilder<ValidateProbe>& type) {
+    type.Field("target", &ValidateProbe::target);
+  }
+};
+ZARQ_REGISTER(ValidateProbe);
+
+class ValidateTint : public Asset {
+ public:
+  Color color;
+  static void Describe(RecordBuilder<ValidateTint>& r) { r.Field("color", &ValidateTint::color); }
+};
+ZARQ_REGISTER_ASSET(ValidateTint);
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Outcome {
+  int exit = -1;
+  std::string out;
+  std::string err;
+};
+
+class Program : public ::testing::Test {
+ protected:
+  Program() {
+    std::string pattern = (fs::temp_directory_path() / "zarq-program-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    dir_ = pattern;
+  }
+  ~Program() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  // Runs the built program with `args` (already quoted for the shell).
+  Outcome Run(const std::string& args) const {
+    const fs::path out = dir_ / "stdout.txt";
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string command =
+        "'" ZARQ_BINARY "' " + args + " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+  }
+
+  // A sim of the fixture's empty scene, with its data kept in the test's own folder.
+  std::string SimArgs(const std::string& more, const std::string& scene = "Empty") const {
+    return "sim --content '" ZARQ_TEST_FIXTURES "/program' --scene " + scene + " --data-dir '" +
+           (dir_ / "data").string() + "' " + more;
+  }
+
+  fs::path Write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+    return dir_ / name;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Program, TwoIdenticalSimRunsGiveByteIdenticalReports) {
+  const fs::path script = Write("script.jsonl",
+                                R"({"t": 0.2, "pointer": "down", "x": 540, "y": 700}
+{"t": 0.3, "pointer": "move", "x": 700, "y": 700}
+{"t": 0.4, "pointer": "up", "x": 700, "y": 700}
+{"t": 1.0, "app": "pause"}
+{"t": 1.1, "app": "resume"}
+)");
+  // The shipped game, from its first scene, with the same data folder made afresh each time.
+  const std::string args = "sim --seconds 3 --seed 7 --data-dir '" + (dir_ / "data").string() +
+                           "' --input '" + script.string() + "' --out '" +
+                           (dir_ / "report.json").string() + "'";
+  std::string reports[2];
+  for (std::string& report : reports) {
+    fs::remove_all(dir_ / "data");
+    fs::remove(dir_ / "report.json");
+    const Outcome run = Run(args);
+    ASSERT_EQ(run.exit, 0) << run.err;
+    report = ReadText(dir_ / "report.json");
+  }
+  EXPECT_EQ(reports[0], reports[1]);
+  const auto parsed = nlohmann::json::parse(reports[0], nullptr, false);
+  ASSERT_FALSE(parsed.is_discarded()) << reports[0];
+  EXPECT_EQ(parsed["frames"], 180);
+}
+
+TEST_F(Program, SimRunsForTheFramesOrSecondsItIsGiven) {
+  struct Case {
+    const char* args;
+    long frames;
+    double fps;
+  };
+  const Case cases[] = {
+      {"", 60, 60},  // a second by default
+      {"--frames 7", 7, 60},
+      {"--frames 0", 0, 60},
+      {"--seconds 0.5", 30, 60},
+      {"--seconds 0.5 --fps 30", 15, 30},
+      {"--seconds 0.01", 1, 60},  // a part of a frame is a whole one
+      {"--seconds 2 --fps 24", 48, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome run = Run(SimArgs(c.args));
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const auto report = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(report.is_discarded()) << run.out;
+    EXPECT_EQ(report["frames"], c.frames);
+    EXPECT_NEAR(report["realTime"].get<double>(), c.frames / c.fps, 1e-9);
+    EXPECT_EQ(report["scene"], "Empty");
+  }
+
+  const Outcome both = Run(SimArgs("--frames 5 --seconds 1"));
+  EXPECT_NE(both.exit, 0);
+  EXPECT_TRUE(both.out.empty()) << both.out;
+}
+
+TEST_F(Program, SimRefusesABadScreenSizeAndWritesNoReport) {
+  for (const char* screen :
+       {"1080", "x1920", "1080x", "0x1920", "1080x0", "-1080x1920", "1080x-5", "1080x1920x2", "axb",
+        "1080X1920", "1e3x1920", "99999999999x1920", "''"}) {
+    SCOPED_TRACE(screen);
+    const fs::path report = dir_ / "report.json";
+    const Outcome run =
+        Run(SimArgs(std::string("--screen ") + screen + " --out '" + report.string() + "'"));
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_NE(run.err.find("--screen takes WIDTHxHEIGHT"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(report));
+  }
+  EXPECT_EQ(Run(SimArgs("--frames 1 --screen 720x1280")).exit, 0);
+}
+
+TEST_F(Program, ASimThatCannotStartSaysWhyAndWritesNoReport) {
+  const fs::path report = dir_ / "report.json";
+  const std::string out = " --out '" + report.string() + "'";
+  const fs::path script = Write("bad.jsonl", R"({"t": 0, "key": "A", "down": true}
+{"t": 0.5, "pointer": "press", "x": 1, "y": 2}
+)");
+  struct Case {
+    std::string args;
+    std::string scene;
+    int exit;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--input '" + script.string() + "'", "Empty", 2,
+       "bad.jsonl: input line 2: the phase must be"},
+      {"--input '" + (dir_ / "missing.jsonl").string() + "'", "Empty", 2,
+       "cannot read the input script"},
+      {"", "Broken", 1,
+       "CONTENT: Scenes/Broken.json: /objects/0/components/0/text: expected a string"},
+      {"", "Nowhere", 1, R"(the scene "Nowhere" could not be loaded)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args + c.scene);
+    const Outcome run = Run(SimArgs(c.args + out, c.scene));
+    EXPECT_EQ(run.exit, c.exit);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(report));
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+TEST_F(Program, ValidatePassesTheShippedContent) {
+  const Outcome run = Run("validate --content '" ZARQ_CONTENT_DIR "'");
+  EXPECT_EQ(run.exit, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("is valid"), std::string::npos) << run.out;
+}
+
+TEST_F(Program, ValidateFailsWithAFilePointerMessageLine) {
+  const Outcome run = Run("validate --content '" ZARQ_TEST_FIXTURES "/program'");
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.out, "Scenes/Broken.json: /objects/0/components/0/text: expected a string\n");
+  EXPECT_NE(run.err.find("1 error(s)"), std::string::npos) << run.err;
+
+  const Outcome missing = Run("validate --content '" + (dir_ / "nowhere").string() + "'");
+  EXPECT_EQ(missing.exit, 1);
+  EXPECT_NE(missing.out.find("no content folder here"), std::string::npos) << missing.out;
+}
+
+// In this process, where the fixture's component type is known: one dangling reference in a
+// folder of otherwise good files, a scene among them with a lookup only scenes may have.
+TEST_F(Program, ValidateNamesADanglingReference) {
+  std::string arg0 = "zarq", arg1 = "validate", arg2 = "--content",
+              arg3 = ZARQ_TEST_FIXTURES "/validate";
+  char* argv[] = {arg0.data(), arg1.data(), arg2.data(), arg3.data()};
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int exit = RunProgram(4, argv);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(exit, 1);
+  EXPECT_EQ(out, "Holder.json: /components/0/target: no object at \"Holder/Nope\" in this file\n");
+  EXPECT_NE(err.find("1 error(s)"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace zarq
