@@ -25,10 +25,9 @@ constexpr const char* kTypeNames[] = {"string", "int", "float"};
 // rather than 0.800000011920929. Reading that decimal through a double rounds it the wrong way
 // for a few tiny values; those keep the exact value of the float.
 double ReadableNumber(float value) {
-  char text[32];
-  const auto end = fmt::format_to_n(text, sizeof text, "{}", value).out;
+  const std::string text = fmt::format("{}", value);
   double shortest = 0.0;
-  std::from_chars(text, end, shortest);
+  std::from_chars(text.data(), text.data() + text.size(), shortest);
   return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
