@@ -96,11 +96,14 @@ TEST_F(DelayedCalls, CallLaterRunsOnceAfterThePerFrameHooksOfTheFrameItFallsDueI
 
 TEST_F(DelayedCalls, CallRepeatingRunsAtTheFirstDelayThenEveryInterval) {
   const double start = world.time().time();
-  caller.CallRepeating("Tick", 0.1f, 0.25f);
-  Steps(60);  // one second
+  // The interval is no whole number of frames: each run is a little late, and the next is
+  // still due one interval after the last was due, not after it ran.
+  caller.CallRepeating("Tick", 0.1f, 0.23f);
+  Steps(120);
 
   const std::vector<double> times = TimesOf("Tick", start);
-  const std::vector<double> due = {0.1, 0.35, 0.6, 0.85};
+  std::vector<double> due;
+  for (double at = 0.1; at < 2.0; at += 0.23) due.push_back(at);
   ASSERT_EQ(times.size(), due.size());
   for (std::size_t i = 0; i < due.size(); ++i) {
     SCOPED_TRACE(i);

@@ -278,11 +278,12 @@ TEST_F(HookOrder, ObjectDestroyedTwiceAndWithItsParentGoesOnce) {
   SceneObject& parent = world.CreateObject("P");
   SceneObject& child = world.CreateObject("C", &parent);
   parent.AddComponent<Recorder>();
-  child.AddComponent<Recorder>();
+  auto& childRecorder = child.AddComponent<Recorder>();
   world.Step(kFrame);
   Take();
 
   world.Destroy(child);
+  world.Destroy(childRecorder);
   world.Destroy(parent);
   world.Destroy(child);
   world.Step(kFrame);
