@@ -274,6 +274,17 @@ TEST_F(HookOrder, ObjectNeverShownIsDestroyedWithoutHooks) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(HookOrder, StagedTreeRunsNoHookAndGoesAtOnce) {
+  SceneObject& staged = world.CreateStagedObject("S");
+  SceneObject& child = world.CreateStagedObject("C", &staged);
+  child.AddComponent<Recorder>();
+  Ref<SceneObject> childRef = child;
+  world.Destroy(staged);
+  EXPECT_FALSE(childRef);
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
 TEST_F(HookOrder, ObjectDestroyedTwiceAndWithItsParentGoesOnce) {
   SceneObject& parent = world.CreateObject("P");
   SceneObject& child = world.CreateObject("C", &parent);
