@@ -32,7 +32,9 @@ std::string EscapePointerToken(std::string_view key) {
 
 ReadContext::Scope::Scope(ReadContext& context, std::string_view key)
     : context_(context), length_(context.pointer_.size()) {
-  context_.pointer_ += "/" + EscapePointerToken(key);
+  // Appended in two steps: GCC 12 at -O3 takes `"/" + string` for an overlapping copy.
+  context_.pointer_ += '/';
+  context_.pointer_ += EscapePointerToken(key);
 }
 
 ReadContext::Scope::~Scope() {
