@@ -135,7 +135,10 @@ std::vector<SceneObject*> Resources::BuildFile(std::string_view path, bool scene
     ReadContext::Scope scope(reader, "objects");
     roots = reader.ReadObjects(json["objects"]);
   } else {
-    roots = reader.ReadObjects(nlohmann::json::array({json}));
+    // Moved, not copied into the list: a big level's tree is most of the cost of reading it.
+    nlohmann::json one = nlohmann::json::array();
+    one.push_back(std::move(json));
+    roots = reader.ReadObjects(one);
   }
   for (const ContentError& error : reader.errors()) {
     ContentError fixed = error;
