@@ -60,6 +60,7 @@ concept Codable = requires {
 };
 
 const TypeInfo* FindComponentTypeOf(const std::type_info& type);
+std::string ReadableTypeName(const std::type_info& type);
 template <class T>
 TypeInfo& TypeEntry();
 template <class T>
@@ -227,7 +228,9 @@ struct Codec<Ref<T>> {
 
 template <class T>
 struct Codec<AssetRef<T>> {
-  static std::string kind() { return "asset " + AssetTypeOf<T>().name; }
+  // By the C++ type's name: an asset type whose fields name its own kind is still being
+  // described when it gets here.
+  static std::string kind() { return "asset " + ReadableTypeName(typeid(T)); }
   static void Read(AssetRef<T>& out, const Json& value, ReadContext& context) {
     if (value.is_null()) {
       out = {};
