@@ -41,8 +41,11 @@ class ProbeSkin : public zarq::Asset {
  public:
   Color tint;
   float weight = 1.0f;
+  AssetRef<ProbeSkin> fallback;  // an asset type that names its own kind
   static void Describe(zarq::RecordBuilder<ProbeSkin>& r) {
-    r.Field("tint", &ProbeSkin::tint).Field("weight", &ProbeSkin::weight);
+    r.Field("tint", &ProbeSkin::tint)
+        .Field("weight", &ProbeSkin::weight)
+        .Field("fallback", &ProbeSkin::fallback);
   }
 };
 ZARQ_REGISTER_ASSET(ProbeSkin);
@@ -360,8 +363,13 @@ TEST_F(Reflection, AnAssetFileOfTheWrongKindNamesItsOwnPointer) {
     const char* pointer;
     const char* message;
   };
+  content_.Write("Skins/Loop", R"({"asset": "ProbeSkin", "fallback": "Skins/Odd"})");
   const Case cases[] = {
       {R"({"asset": "ProbeSkin", "weight": "heavy"})", "/weight", "expected a float"},
+      {R"({"asset": "ProbeSkin", "fallback": "Skins/Loop"})", "/fallback",
+       "Skins/Odd.json: /: the asset refers to itself through other assets"},
+      {R"({"asset": "ProbeSkin", "fallback": "Sounds/Beep"})", "/fallback",
+       "expected a ProbeSkin asset"},
       {R"({"asset": "ProbeSkin", "tnt": [1, 1, 1]})", "/tnt", R"(ProbeSkin has no field "tnt")"},
       {R"({"asset": "NoSuchProbeAsset"})", "/asset", "unknown asset type"},
       {R"({"tint": [1, 1, 1]})", "", "expected an asset"},
@@ -379,6 +387,15 @@ TEST_F(Reflection, AnAssetFileOfTheWrongKindNamesItsOwnPointer) {
     EXPECT_EQ(errors[0].pointer, c.pointer);
     EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].message;
   }
+}
+
+TEST_F(Reflection, AnAssetNamesAnotherOfItsKind) {
+  content_.Write("Skins/Layered", R"({"asset": "ProbeSkin", "fallback": "Skins/Red"})");
+  EXPECT_EQ(zarq::AssetTypeOf<ProbeSkin>().FindField("fallback")->kind, "asset ProbeSkin");
+  const AssetRef<ProbeSkin> layered = resources().LoadAsset<ProbeSkin>("Skins/Layered");
+  ASSERT_TRUE(layered) << LogText();
+  EXPECT_EQ(layered->fallback.get(), resources().LoadAsset<ProbeSkin>("Skins/Red").get());
+  EXPECT_EQ(layered->fallback->weight, 0.5f);
 }
 
 TEST_F(Reflection, TypesThatReferToEachOtherDescribeThemselvesAndRead) {
