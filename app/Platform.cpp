@@ -4,7 +4,9 @@
 
 #include "engine/Analytics.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Guid.h"
+#include "engine/Haptics.h"
 #include "engine/Input.h"
 #include "engine/Notifications.h"
 #include "engine/QualitySettings.h"
@@ -52,6 +54,8 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   Resources& resources = world->AddService<Resources>(*world, options.content);
   world->AddService<Scenes>(resources);
   world->AddService<Animation>();
+  world->AddService<Audio>(*time);
+  world->AddService<Haptics>(*time);
   return world;
 }
 
