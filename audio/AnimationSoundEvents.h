@@ -1,0 +1,22 @@
+#pragma once
+// Sound events of the player's animations.
+#include "audio/MakeNoiseZarq.h"
+#include "audio/PlayerVoice.h"
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class AnimationSoundEvents : public Component {
+ public:
+  Ref<MakeNoiseZarq> _makeNoise;
+
+  // Footsteps are silent; the event only makes sure the references are found.
+  void FootStep();
+  void Drop();
+  static void Describe(TypeBuilder<AnimationSoundEvents>& type);
+
+ private:
+  void FindReferences();
+};
+
+}  // namespace zarq
