@@ -122,8 +122,8 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
           ? *options.frames
           : static_cast<long>(std::ceil(options.seconds.value_or(1.0) * options.fps - 1e-9));
   const double interval = 1.0 / options.fps;
-  // A line may come before an earlier one; each still fires at its own time, and lines of
-  // the same time keep their file order.
+  // Lines need not come in time order: each fires at its own time, and lines of the same
+  // time keep their file order.
   std::vector<ScriptEvent> input = options.input;
   std::stable_sort(input.begin(), input.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
