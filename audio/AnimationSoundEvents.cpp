@@ -1,17 +1,25 @@
 #include "audio/AnimationSoundEvents.h"
+
 #include "engine/World.h"
+#include "level/GameManager.h"
+#include "player/ZarqPlayerController.h"
 
 namespace zarq {
 
 void AnimationSoundEvents::Describe(TypeBuilder<AnimationSoundEvents>& type) {
-  type.Field("_makeNoise", &AnimationSoundEvents::_makeNoise)
+  type.Field("_gameManager", &AnimationSoundEvents::_gameManager)
+      .Field("_makeNoise", &AnimationSoundEvents::_makeNoise)
+      .Field("_zarqPlayerController", &AnimationSoundEvents::_zarqPlayerController)
       .Operation("FootStep", &AnimationSoundEvents::FootStep)
       .Operation("Drop", &AnimationSoundEvents::Drop);
 }
 ZARQ_REGISTER(AnimationSoundEvents);
 
 void AnimationSoundEvents::FindReferences() {
+  if (!_gameManager) _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   if (!_makeNoise) _makeNoise = Ref<MakeNoiseZarq>(world().FindFirst<MakeNoiseZarq>());
+  if (!_zarqPlayerController)
+    _zarqPlayerController = Ref<ZarqPlayerController>(world().FindFirst<ZarqPlayerController>());
 }
 
 void AnimationSoundEvents::FootStep() {

@@ -6,9 +6,14 @@
 
 namespace zarq {
 
+class GameManager;
+class ZarqPlayerController;
+
 class AnimationSoundEvents : public Component {
  public:
+  Ref<GameManager> _gameManager;
   Ref<MakeNoiseZarq> _makeNoise;
+  Ref<ZarqPlayerController> _zarqPlayerController;
 
   // Footsteps are silent; the event only makes sure the references are found.
   void FootStep();

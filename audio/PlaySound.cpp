@@ -1,4 +1,5 @@
 #include "audio/PlaySound.h"
+
 #include "engine/World.h"
 
 namespace zarq {

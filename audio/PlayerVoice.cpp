@@ -2,6 +2,7 @@
 
 #include "audio/SoundPlayers.h"
 #include "engine/World.h"
+#include "player/ZarqPlayerController.h"
 
 namespace zarq {
 
@@ -10,6 +11,7 @@ void PlayerVoice::Describe(TypeBuilder<PlayerVoice>& type) {
       .Field("_source", &PlayerVoice::_source)
       .Field("sfxVolume", &PlayerVoice::sfxVolume)
       .Field("_zarqPrefab", &PlayerVoice::_zarqPrefab)
+      .Field("_player", &PlayerVoice::_player)
       .Operation("Speech", &PlayerVoice::Speech)
       .Operation("StopTalking", &PlayerVoice::StopTalking);
 }

@@ -9,12 +9,15 @@
 
 namespace zarq {
 
+class ZarqPlayerController;
+
 class PlayerVoice : public Component {
  public:
   std::vector<AudioClipsZarq> AudioList;
   Ref<AudioSource> _source;
   float sfxVolume = 0.5f;
   Ref<ZarqPrefab> _zarqPrefab;
+  Ref<ZarqPlayerController> _player;  // the level's player, given by the level start
 
   void Speech(int id);
   void StopTalking();

@@ -1,4 +1,5 @@
 #include "audio/Vibrate.h"
+
 #include "engine/World.h"
 
 namespace zarq {
