@@ -1,0 +1,454 @@
+#include "level/GameManager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "audio/GiveMeTheMusic.h"
+#include "audio/MakeNoiseZarq.h"
+#include "audio/PlaySound.h"
+#include "audio/PlayerVoice.h"
+#include "audio/SlideNoise.h"
+#include "audio/Vibrate.h"
+#include "audio/VibrationController.h"
+#include "camera/CamSlowMotionDelay.h"
+#include "camera/CameraFOVLerp.h"
+#include "camera/CameraFollow.h"
+#include "camera/CameraSmoothFollowZarq.h"
+#include "camera/ShakeCamera.h"
+#include "engine/Analytics.h"
+#include "engine/CameraShake.h"
+#include "engine/Clock.h"
+#include "engine/Light.h"
+#include "engine/Resources.h"
+#include "level/CutSceneScript.h"
+#include "level/EventingScript.h"
+#include "level/LevelManagerSimple.h"
+#include "level/StageSetupSimple.h"
+#include "level/StaticZombieSetup.h"
+#include "minigames/FridgeScript.h"
+#include "minigames/L1Controller.h"
+#include "minigames/L2Controller.h"
+#include "minigames/L3Controller.h"
+#include "minigames/WomanBigController.h"
+#include "player/ZarqPlayerController.h"
+#include "shell/Black.h"
+#include "shell/QualityManager.h"
+#include "shell/ZarqPrefab.h"
+#include "ui/DamageIndicator.h"
+#include "ui/UIManager.h"
+#include "zombies/ZombieController.h"
+
+namespace zarq {
+
+void GameManager::Describe(TypeBuilder<GameManager>& type) {
+  type.Field("_zarqPrefab", &GameManager::_zarqPrefab)
+      .Field("_levelManager", &GameManager::_levelManager)
+      .Field("_gameUIManager", &GameManager::_gameUIManager)
+      .Field("_zarqPlayerController", &GameManager::_zarqPlayerController)
+      .Field("test", &GameManager::test)
+      .Field("levelFinished", &GameManager::levelFinished)
+      .Field("_playerInput", &GameManager::_playerInput)
+      .Field("_inputDeactivated", &GameManager::_inputDeactivated)
+      .Field("sun", &GameManager::sun)
+      .Field("floors", &GameManager::floors)
+      .Field("now", &GameManager::now)
+      .Field("_gameSection", &GameManager::_gameSection)
+      .Field("_taptapCount", &GameManager::_taptapCount)
+      .Field("_taptapCountFinish", &GameManager::_taptapCountFinish)
+      .Field("_thereIsNoise", &GameManager::_thereIsNoise)
+      .Field("_targetKilledCoinCount", &GameManager::_targetKilledCoinCount)
+      .Field("_collectedCoinCount", &GameManager::_collectedCoinCount)
+      .Field("_collectedGemCount", &GameManager::_collectedGemCount)
+      .Field("_collectedKeyCount", &GameManager::_collectedKeyCount)
+      .Field("_levelCompletedCoinCount", &GameManager::_levelCompletedCoinCount)
+      .Field("_levelCompletedGemCount", &GameManager::_levelCompletedGemCount)
+      .Field("_levelFailedCoinCount", &GameManager::_levelFailedCoinCount)
+      .Field("_levelFailedGemCount", &GameManager::_levelFailedGemCount)
+      .Field("_videoBonusCoinCount", &GameManager::_videoBonusCoinCount)
+      .Field("_videoBonusGemCount", &GameManager::_videoBonusGemCount)
+      .Field("_totalCoinCount", &GameManager::_totalCoinCount)
+      .Field("_totalGemCount", &GameManager::_totalGemCount)
+      .Field("_totalKeyCount", &GameManager::_totalKeyCount)
+      .Field("_levelCompletedKeyCount", &GameManager::_levelCompletedKeyCount)
+      .Field("_levelFailedKeyCount", &GameManager::_levelFailedKeyCount)
+      .Field("_videoBonusKeyCount", &GameManager::_videoBonusKeyCount)
+      .Field("_offerType", &GameManager::_offerType)
+      .Field("_X1X2Value", &GameManager::_X1X2Value)
+      .Field("musicStart", &GameManager::musicStart)
+      .Field("rain", &GameManager::rain)
+      .Field("_collectGoldFX", &GameManager::_collectGoldFX)
+      .Field("_collectGoldFXIndex", &GameManager::_collectGoldFXIndex)
+      .Field("_moneyParFX", &GameManager::_moneyParFX)
+      .Field("_moneyParFXIndex", &GameManager::_moneyParFXIndex)
+      .Field("_buyFX", &GameManager::_buyFX)
+      .Field("_buyFXIndex", &GameManager::_buyFXIndex)
+      .Field("_goldCollectedFX", &GameManager::_goldCollectedFX)
+      .Field("_goldCollectedFXIndex", &GameManager::_goldCollectedFXIndex)
+      .Field("_jewelCollectedFX_Red", &GameManager::_jewelCollectedFX_Red)
+      .Field("_jewelCollectedFX_RedIndex", &GameManager::_jewelCollectedFX_RedIndex)
+      .Field("_jewelCollectedFX_Blue", &GameManager::_jewelCollectedFX_Blue)
+      .Field("_jewelCollectedFX_BlueIndex", &GameManager::_jewelCollectedFX_BlueIndex)
+      .Field("_jewelCollectedFX_Green", &GameManager::_jewelCollectedFX_Green)
+      .Field("_jewelCollectedFX_GreenIndex", &GameManager::_jewelCollectedFX_GreenIndex)
+      .Field("_jewelFinishFX", &GameManager::_jewelFinishFX)
+      .Field("_jewelFinishFXIndex", &GameManager::_jewelFinishFXIndex)
+      .Field("_jewelDropFX", &GameManager::_jewelDropFX)
+      .Field("_jewelDropFXIndex", &GameManager::_jewelDropFXIndex)
+      .Field("_finishConfettiFX", &GameManager::_finishConfettiFX)
+      .Field("_finishConfettiFXIndex", &GameManager::_finishConfettiFXIndex)
+      .Field("_waterSplashFX", &GameManager::_waterSplashFX)
+      .Field("_waterSplashFXIndex", &GameManager::_waterSplashFXIndex)
+      .Field("_clubGateHitFX", &GameManager::_clubGateHitFX)
+      .Field("_clubGateHitFXIndex", &GameManager::_clubGateHitFXIndex)
+      .Field("jewelColorId", &GameManager::jewelColorId)
+      .Field("_cameraFollow", &GameManager::_cameraFollow)
+      .Field("cameraSmoothFollowZarq", &GameManager::cameraSmoothFollowZarq)
+      .Field("cameraFovLerp", &GameManager::cameraFovLerp)
+      .Field("_cameraShaker", &GameManager::_cameraShaker)
+      .Field("_camSlowMotionDelay", &GameManager::_camSlowMotionDelay)
+      .Field("_makeNoise", &GameManager::_makeNoise)
+      .Field("_slideNoise", &GameManager::_slideNoise)
+      .Field("_giveMeTheMusic", &GameManager::_giveMeTheMusic)
+      .Field("_PlayerVoice", &GameManager::_PlayerVoice)
+      .Field("questionIndex", &GameManager::questionIndex)
+      .Field("handId", &GameManager::handId)
+      .Field("fingerId", &GameManager::fingerId)
+      .Field("optionSelected", &GameManager::optionSelected)
+      .Field("damageIndicator", &GameManager::damageIndicator)
+      .Field("damageBarHitSpeed", &GameManager::damageBarHitSpeed)
+      .Field("zarqPlayerCanHit", &GameManager::zarqPlayerCanHit)
+      .Field("opponetCanHit", &GameManager::opponetCanHit)
+      .Field("winSide", &GameManager::winSide)
+      .Field("randomOpponentSelection", &GameManager::randomOpponentSelection)
+      .Field("ourSelection", &GameManager::ourSelection)
+      .Field("_allZombies", &GameManager::_allZombies)
+      .Field("activeZombies", &GameManager::activeZombies)
+      .Field("_zombieBloodFX", &GameManager::_zombieBloodFX)
+      .Field("_zombieBlowFXs", &GameManager::_zombieBlowFXs)
+      .Field("_zombieBlowFxIndex", &GameManager::_zombieBlowFxIndex)
+      .Field("womanBig", &GameManager::womanBig)
+      .Field("_fridgeScript", &GameManager::_fridgeScript)
+      .Field("_l1Controller", &GameManager::_l1Controller)
+      .Field("_l2Controller", &GameManager::_l2Controller)
+      .Field("_l3Controller", &GameManager::_l3Controller)
+      .Field("_stageTargets", &GameManager::_stageTargets)
+      .Field("upFloorInitialCount", &GameManager::upFloorInitialCount)
+      .Field("_lastHexPosition", &GameManager::_lastHexPosition)
+      .Operation("StageSetup", &GameManager::StageSetup)
+      .Operation("NextStage", &GameManager::NextStage)
+      .Operation("AdvanceLevelOnCompletion", &GameManager::AdvanceLevelOnCompletion)
+      .Operation("StartLevel", &GameManager::StartLevel)
+      .Operation("UpdateLevelCompletedCoinCount", &GameManager::UpdateLevelCompletedCoinCount)
+      .Operation("ActivateKey", &GameManager::ActivateKey);
+}
+ZARQ_REGISTER(GameManager);
+
+namespace {
+GameDatas* SavedRecord(const Ref<ZarqPrefab>& root) {
+  return root && root->gameData ? root->gameData.get() : nullptr;
+}
+const GameConfig* Config(const Ref<ZarqPrefab>& root) {
+  return root && root->gameConfig ? root->gameConfig.get() : nullptr;
+}
+}  // namespace
+
+void GameManager::OnStart() {
+  now = static_cast<float>(world().time().realTimeSinceStartup());
+  world().service<Resources>().ReleaseUnused();
+  FindRoot();
+  Checkpoint(1);
+  GameDatas* data = SavedRecord(_zarqPrefab);
+  const GameConfig* config = Config(_zarqPrefab);
+  if (data && config && data->levelInd < static_cast<int>(config->levelOrder.size()))
+    data->randomizeLevel = false;
+  if (_zarqPrefab) {
+    if (_zarqPrefab->gameUI) _zarqPrefab->gameUI->SetShown(true);
+    if (_zarqPrefab->black) _zarqPrefab->black->BlackOut();
+    if (_zarqPrefab->qualityManager) _zarqPrefab->qualityManager->SetQuality(SceneNames::Level);
+  }
+  _makeNoise = Ref<MakeNoiseZarq>(world().FindFirst<MakeNoiseZarq>());
+  _slideNoise = Ref<SlideNoise>(world().FindFirst<SlideNoise>());
+  _giveMeTheMusic = Ref<GiveMeTheMusic>(world().FindFirst<GiveMeTheMusic>());
+  if (_giveMeTheMusic) _giveMeTheMusic->musicEnd = true;
+  _PlayerVoice = Ref<PlayerVoice>(world().FindFirst<PlayerVoice>());
+  _gameUIManager = Ref<UIManager>(world().FindFirst<UIManager>());
+  if (_gameUIManager) _gameUIManager->_gameManager = Ref<GameManager>(this);
+  Checkpoint(2);
+  ChooseLevel();
+  if (!test) SpawnLevel();
+  Checkpoint(3);
+  ResetLevelState();
+  BuildConfettiPool();
+  BuildStages();
+  Checkpoint(4);
+  SetUpPlayer();
+  _cameraShaker = Ref<CameraShake>(world().FindFirst<CameraShake>());
+  _camSlowMotionDelay = Ref<CamSlowMotionDelay>(world().FindFirst<CamSlowMotionDelay>());
+  if (_levelManager)
+    for (const StageZarq& stage : _levelManager->stages)
+      if (stage.stageObjects) stage.stageObjects->SetShown(false);
+  _fridgeScript = Ref<FridgeScript>(world().FindFirst<FridgeScript>());
+  if (_fridgeScript) _fridgeScript->Setup(this);
+  floors.clear();
+  for (SceneObject* floor : world().FindAllWithTag("High")) floors.emplace_back(floor);
+  cameraFovLerp = Ref<CameraFOVLerp>(world().FindFirst<CameraFOVLerp>());
+  cameraSmoothFollowZarq = Ref<CameraSmoothFollowZarq>(world().FindFirst<CameraSmoothFollowZarq>());
+  Checkpoint(5);
+  ResetCounters();
+  ActivateKey();
+  if (_gameUIManager) {
+    _gameUIManager->FillUI();
+    _gameUIManager->BlackAnim("OUT");
+  }
+  StageSetup(false);
+  _l1Controller = Ref<L1Controller>(world().FindFirst<L1Controller>());
+  _l2Controller = Ref<L2Controller>(world().FindFirst<L2Controller>());
+  _l3Controller = Ref<L3Controller>(world().FindFirst<L3Controller>());
+  Checkpoint(6);
+}
+
+void GameManager::FindRoot() {
+  ZarqPrefab* root = world().FindFirst<ZarqPrefab>();
+  if (!root) {
+    if (SceneObject* spawned = world().service<Resources>().Spawn("ZarqPrefab"))
+      root = spawned->GetComponent<ZarqPrefab>();
+  }
+  _zarqPrefab = Ref<ZarqPrefab>(root);
+}
+
+void GameManager::ChooseLevel() {
+  GameDatas* data = SavedRecord(_zarqPrefab);
+  const GameConfig* config = Config(_zarqPrefab);
+  if (!data || !config) return;
+  int level = data->levelInd;
+  if (data->randomizeLevel)
+    level = world().random().Range(config->minRandomLevelStart,
+                                   static_cast<int>(config->levelOrder.size()) + 1);
+  _zarqPrefab->currentLevelInd = level;
+}
+
+void GameManager::SpawnLevel() {
+  GameDatas* data = SavedRecord(_zarqPrefab);
+  const GameConfig* config = Config(_zarqPrefab);
+  if (!data || !config || config->levelOrder.empty()) return;
+  int& level = _zarqPrefab->currentLevelInd;
+  const int count = static_cast<int>(config->levelOrder.size());
+  // A saved level beyond the order (an order shortened by an update, say) would index past
+  // its end: play the nearest level that exists instead.
+  if (level < 1 || level > count) {
+    world().log().Error(
+        fmt::format("LEVEL: level number {} is outside the level order (1..{}); playing {}", level,
+                    count, std::clamp(level, 1, count)));
+    level = std::clamp(level, 1, count);
+  }
+  data->lastPlayedLevelInd = level;
+  data->randomizeLevel = true;
+  world().service<Resources>().Spawn("Levels/Lv" + std::to_string(config->levelOrder[level - 1]));
+  world().service<Analytics>().GameStarted(std::to_string(level));
+}
+
+void GameManager::ResetLevelState() {
+  levelFinished = false;
+  if (GameDatas* data = SavedRecord(_zarqPrefab)) data->levelGameOverSeconds = 0.0f;
+  questionIndex = handId = fingerId = _taptapCount = 0;
+  _gameSection = GameSection::Running;
+  if (_zarqPrefab && !_zarqPrefab->restartLevel) _zarqPrefab->levelRestartCount = 0;
+}
+
+void GameManager::BuildConfettiPool() {
+  _finishConfettiFX.clear();
+  Resources& resources = world().service<Resources>();
+  for (int i = 0; i < 5; ++i) {
+    SceneObject* confetti = resources.Spawn("FinishConfettiSet");
+    if (!confetti) break;
+    confetti->SetShown(false);
+    _finishConfettiFX.emplace_back(confetti);
+  }
+  _finishConfettiFXIndex = 0;
+}
+
+void GameManager::BuildStages() {
+  _levelManager = Ref<LevelManagerSimple>(world().FindFirst<LevelManagerSimple>());
+  if (!_levelManager) return;
+  _levelManager->stages.assign(_levelManager->levelStages.size(), StageZarq{});
+  if (!test && _zarqPrefab) {
+    _levelManager->stageIndex = _zarqPrefab->currentStage;
+    _zarqPrefab->currentStage = 0;
+  }
+  SceneObject* sunObject = world().FindByName("Sun");
+  sun = Ref<Light>(sunObject ? sunObject->GetComponent<Light>() : nullptr);
+  for (std::size_t i = 0; i < _levelManager->levelStages.size(); ++i)
+    if (SceneObject* stageObject = _levelManager->levelStages[i].get())
+      WireStage(*stageObject, static_cast<int>(i));
+}
+
+void GameManager::WireStage(SceneObject& stageObject, int index) {
+  StageZarq& stage = _levelManager->stages[static_cast<std::size_t>(index)];
+  for (StaticZombieSetup* setup : stageObject.GetComponentsInChildren<StaticZombieSetup>())
+    stage.staticZombies.push_back(setup->staticZombie);
+  if (_makeNoise)
+    for (PlaySound* sound : stageObject.GetComponentsInChildren<PlaySound>())
+      sound->SetupP(*_makeNoise);
+  if (VibrationController* vibration =
+          _zarqPrefab ? _zarqPrefab->vibrationController.get() : nullptr)
+    for (Vibrate* vibrate : stageObject.GetComponentsInChildren<Vibrate>())
+      vibrate->SetupV(*vibration);
+  for (ShakeCamera* shake : stageObject.GetComponentsInChildren<ShakeCamera>()) shake->SetupSC();
+  for (CutSceneScript* cutScene : stageObject.GetComponentsInChildren<CutSceneScript>())
+    cutScene->_gameManager = Ref<GameManager>(this);
+  for (EventingScript* eventing : stageObject.GetComponentsInChildren<EventingScript>())
+    eventing->SetupE(this);
+  if (const StageSetupSimple* setup = stageObject.GetComponent<StageSetupSimple>()) {
+    stage.musicType = setup->musicType;
+    stage.stageObjects = setup->stageObjects;
+    stage.eventing = setup->eventing;
+    if (stage.eventing) stage.eventing->SetupE(this);
+  }
+}
+
+void GameManager::SetUpPlayer() {
+  if (!_levelManager || !_levelManager->hasPlayer) return;
+  ZarqPlayerController* player = world().FindFirst<ZarqPlayerController>();
+  if (!player) {
+    world().log().Info("Yok");
+    if (SceneObject* spawned = world().service<Resources>().Spawn("ZarqPlayer"))
+      player = spawned->GetComponentInChildren<ZarqPlayerController>();
+  }
+  _zarqPlayerController = Ref<ZarqPlayerController>(player);
+  if (!player) return;
+  if (_PlayerVoice) _PlayerVoice->_player = Ref<ZarqPlayerController>(player);
+  player->Setup();
+}
+
+void GameManager::ResetCounters() {
+  _totalKeyCount = _videoBonusCoinCount = _videoBonusGemCount = _videoBonusKeyCount = 0;
+  _levelCompletedKeyCount = _levelFailedKeyCount = _levelCompletedGemCount = 0;
+  _levelFailedGemCount = _collectedKeyCount = _levelCompletedCoinCount = _levelFailedCoinCount = 0;
+  _totalCoinCount = _collectedCoinCount + _targetKilledCoinCount;
+  _totalGemCount = _collectedGemCount;
+}
+
+void GameManager::ActivateKey() {
+  _totalKeyCount = _collectedKeyCount;
+  if (_gameUIManager) _gameUIManager->ActivateKey(_totalKeyCount);
+}
+
+void GameManager::RecomputeTotals() {
+  _totalCoinCount = _collectedCoinCount + _targetKilledCoinCount + _levelCompletedCoinCount +
+                    _videoBonusCoinCount + _levelFailedCoinCount;
+  _totalGemCount =
+      _collectedGemCount + _levelCompletedGemCount + _videoBonusGemCount + _levelFailedGemCount;
+}
+
+void GameManager::UpdateLevelCompletedCoinCount() {
+  if (const GameConfig* config = Config(_zarqPrefab)) {
+    _levelCompletedCoinCount = config->dynamicConfig.LevelCompletedCC;
+    _levelCompletedGemCount = config->dynamicConfig.LevelCompletedGC;
+  }
+  RecomputeTotals();
+}
+
+void GameManager::StageSetup(bool) {
+  _thereIsNoise = false;
+  if (!_levelManager) return;
+  const int i = _levelManager->stageIndex;
+  const int count = static_cast<int>(_levelManager->stages.size());
+  if (i < count) {
+    if (i > 0) {
+      const StageZarq& previous = _levelManager->stages[static_cast<std::size_t>(i - 1)];
+      if (previous.stageObjects) previous.stageObjects->SetShown(false);
+      if (_makeNoise) _makeNoise->PlaySFX(35);
+    }
+    const StageZarq& stage = _levelManager->stages[static_cast<std::size_t>(i)];
+    if (stage.stageObjects) stage.stageObjects->SetShown(true);
+    _allZombies.clear();
+    PlaceStaticZombies(i);
+    if (_gameUIManager) _gameUIManager->UpdateCountDownTimer();
+    return;
+  }
+  UpdateLevelCompletedCoinCount();
+  if (_gameUIManager) _gameUIManager->LevelCompleted();
+  if (_zarqPrefab && _zarqPrefab->vibrationController)
+    _zarqPrefab->vibrationController->Vibrate(HapticType::MediumImpact);
+}
+
+void GameManager::PlaceStaticZombies(int stageIndex) {
+  for (const StaticZombie& record :
+       _levelManager->stages[static_cast<std::size_t>(stageIndex)].staticZombies) {
+    SceneObject* zombie = record.zombieGO.get();
+    if (!zombie) continue;
+    ZombieController* controller = zombie->GetComponentInChildren<ZombieController>(true);
+    if (!controller) continue;
+    controller->boss = record.boss;
+    if (record.boss) zombie->transform().localScale = Vec3(1.6f);
+    controller->zombieBehaviour = record.zombieBehaviour;
+    controller->_zombieMechanismBehaviour = record.zombieMechanismBehaviour;
+    controller->_targetSeeRange = record.targetSeeRange;
+    controller->_eventingScripts = record.eventingScripts;
+    controller->dontStartMusic = record.dontStartMusic;
+    if (record.position) controller->_groundYPos = record.position->transform().position().y;
+    controller->_lives = record.lives;
+    controller->_health = record.health;
+    controller->_healthStarted = record.health;
+    controller->SetZombieSkin();
+    if (record.position) {
+      zombie->transform().SetPosition(record.position->transform().position());
+      zombie->transform().SetRotation(record.position->transform().rotation());
+    }
+    zombie->SetShown(!record.deactiveOnStart);
+    if (zombie->shownInHierarchy()) ++activeZombies;
+  }
+}
+
+void GameManager::NextStage() {
+  if (!_levelManager) return;
+  ++_levelManager->stageIndex;
+  StageSetup(true);
+}
+
+void GameManager::AdvanceLevelOnCompletion() {
+  GameDatas* data = SavedRecord(_zarqPrefab);
+  const GameConfig* config = Config(_zarqPrefab);
+  if (!data || !config) return;
+  const int current = _zarqPrefab->currentLevelInd;
+  if (current + 1 <= data->levelInd) return;
+  if (!_levelManager || !_levelManager->dontIncreaseLevelId) data->levelInd = current + 1;
+  const int count = static_cast<int>(config->levelOrder.size());
+  if (data->levelInd > count) {
+    data->levelInd = count;
+    data->randomizeLevel = true;
+  }
+}
+
+void GameManager::OnFrame() {
+  if (levelFinished) return;
+  const float delta = world().time().deltaTime();
+  if (GameDatas* data = SavedRecord(_zarqPrefab)) {
+    data->levelGameOverSeconds += delta;
+    data->levelCompletedSeconds += delta;
+  }
+  if (!_levelManager) return;
+  if (_levelManager->stageIndex >= static_cast<int>(_levelManager->stages.size()) || optionSelected)
+    return;
+  if (_levelManager->countDownTimerDecrease > 1.0f) {
+    _levelManager->countDownTimerDecrease -= delta;
+    if (_gameUIManager) _gameUIManager->UpdateCountDownTimer();
+  } else if (_gameUIManager) {
+    _gameUIManager->HideCountDownTimer();
+  }
+}
+
+void GameManager::Checkpoint(int number) {
+  const double elapsed = world().time().realTimeSinceStartup() - now;
+  const double seconds = world().time().realTimeSinceStartup();
+  const int milliseconds = static_cast<int>((seconds - static_cast<long>(seconds)) * 1000.0);
+  const LocalDateTime time = world().service<Clock>().Now();
+  WritePerformanceLog(fmt::format("{:02}-{}{:03} diff: {}", number, time.Format("yyyyMMddHHmmss"),
+                                  milliseconds, static_cast<long>(elapsed * 1000.0)));
+}
+
+// The start's timing lines have no reader; they are made and dropped.
+void GameManager::WritePerformanceLog(const std::string&) {}
+
+}  // namespace zarq

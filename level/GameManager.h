@@ -1,0 +1,180 @@
+#pragma once
+// The director of one level: each load of the level scene makes a fresh one, whose start
+// chooses and spawns the level, builds its stages, wires the level to the shared services,
+// sets up the player and the first stage; every frame it counts level time and runs the
+// countdown. Its fields are the level's shared state, read and written by many components.
+#include <string>
+#include <vector>
+
+#include "engine/TypeRegistry.h"
+#include "level/GameSection.h"
+#include "level/LevelEndOfferType.h"
+
+namespace zarq {
+
+class ZarqPrefab;
+class LevelManagerSimple;
+class UIManager;
+class ZarqPlayerController;
+class Light;
+class CameraFollow;
+class CameraSmoothFollowZarq;
+class CameraFOVLerp;
+class CameraShake;
+class CamSlowMotionDelay;
+class MakeNoiseZarq;
+class SlideNoise;
+class GiveMeTheMusic;
+class PlayerVoice;
+class DamageIndicator;
+class ZombieController;
+class WomanBigController;
+class FridgeScript;
+class L1Controller;
+class L2Controller;
+class L3Controller;
+
+class GameManager : public Component {
+ public:
+  // Level flow.
+  Ref<ZarqPrefab> _zarqPrefab;
+  Ref<LevelManagerSimple> _levelManager;
+  Ref<UIManager> _gameUIManager;
+  Ref<ZarqPlayerController> _zarqPlayerController;
+  bool test = false;
+  bool levelFinished = false;
+  bool _playerInput = false;
+  bool _inputDeactivated = false;
+  Ref<Light> sun;
+  std::vector<Ref<SceneObject>> floors;
+  float now = 0.0f;  // real seconds since start-up when the start began
+
+  // Stage eventing.
+  GameSection _gameSection = GameSection::Running;
+  int _taptapCount = 0;
+  int _taptapCountFinish = 0;
+  bool _thereIsNoise = false;
+
+  // Currencies and effect pools.
+  int _targetKilledCoinCount = 0;
+  int _collectedCoinCount = 0;
+  int _collectedGemCount = 0;
+  int _collectedKeyCount = 0;
+  int _levelCompletedCoinCount = 0;
+  int _levelCompletedGemCount = 0;
+  int _levelFailedCoinCount = 0;
+  int _levelFailedGemCount = 0;
+  int _videoBonusCoinCount = 0;
+  int _videoBonusGemCount = 0;
+  int _totalCoinCount = 0;
+  int _totalGemCount = 0;
+  int _totalKeyCount = 0;
+  int _levelCompletedKeyCount = 0;
+  int _levelFailedKeyCount = 0;
+  int _videoBonusKeyCount = 0;
+  LevelEndOfferType _offerType = LevelEndOfferType::Coin;
+  int _X1X2Value = 1;
+  bool musicStart = false;
+  Ref<SceneObject> rain;
+  std::vector<Ref<SceneObject>> _collectGoldFX;
+  int _collectGoldFXIndex = 0;
+  std::vector<Ref<SceneObject>> _moneyParFX;
+  int _moneyParFXIndex = 0;
+  std::vector<Ref<SceneObject>> _buyFX;
+  int _buyFXIndex = 0;
+  std::vector<Ref<SceneObject>> _goldCollectedFX;
+  int _goldCollectedFXIndex = 0;
+  std::vector<Ref<SceneObject>> _jewelCollectedFX_Red;
+  int _jewelCollectedFX_RedIndex = 0;
+  std::vector<Ref<SceneObject>> _jewelCollectedFX_Blue;
+  int _jewelCollectedFX_BlueIndex = 0;
+  std::vector<Ref<SceneObject>> _jewelCollectedFX_Green;
+  int _jewelCollectedFX_GreenIndex = 0;
+  std::vector<Ref<SceneObject>> _jewelFinishFX;
+  int _jewelFinishFXIndex = 0;
+  std::vector<Ref<SceneObject>> _jewelDropFX;
+  int _jewelDropFXIndex = 0;
+  std::vector<Ref<SceneObject>> _finishConfettiFX;
+  int _finishConfettiFXIndex = 0;
+  std::vector<Ref<SceneObject>> _waterSplashFX;
+  int _waterSplashFXIndex = 0;
+  std::vector<Ref<SceneObject>> _clubGateHitFX;
+  int _clubGateHitFXIndex = 0;
+  int jewelColorId = 0;
+
+  // Cameras and effects.
+  Ref<CameraFollow> _cameraFollow;
+  Ref<CameraSmoothFollowZarq> cameraSmoothFollowZarq;
+  Ref<CameraFOVLerp> cameraFovLerp;
+  Ref<CameraShake> _cameraShaker;
+  Ref<CamSlowMotionDelay> _camSlowMotionDelay;
+
+  // Audio.
+  Ref<MakeNoiseZarq> _makeNoise;
+  Ref<SlideNoise> _slideNoise;
+  Ref<GiveMeTheMusic> _giveMeTheMusic;
+  Ref<PlayerVoice> _PlayerVoice;
+
+  // Quiz, nail and duel tasks.
+  int questionIndex = 0;
+  int handId = 0;
+  int fingerId = 0;
+  bool optionSelected = false;
+  Ref<DamageIndicator> damageIndicator;
+  float damageBarHitSpeed = 0.0f;
+  bool zarqPlayerCanHit = false;
+  bool opponetCanHit = false;
+  int winSide = 0;
+  int randomOpponentSelection = 0;
+  int ourSelection = 0;
+
+  // Zombies.
+  std::vector<Ref<ZombieController>> _allZombies;
+  int activeZombies = 0;
+  Ref<SceneObject> _zombieBloodFX;
+  std::vector<Ref<SceneObject>> _zombieBlowFXs;
+  int _zombieBlowFxIndex = 0;
+
+  // Mini-games.
+  Ref<WomanBigController> womanBig;
+  Ref<FridgeScript> _fridgeScript;
+  Ref<L1Controller> _l1Controller;
+  Ref<L2Controller> _l2Controller;
+  Ref<L3Controller> _l3Controller;
+
+  // Kept for the level data; nothing reads them.
+  std::vector<Ref<SceneObject>> _stageTargets;
+  int upFloorInitialCount = 0;
+  Vec3 _lastHexPosition{0.0f};
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  // Sets up the stage at the level's stage index, or completes the level past the last one.
+  void StageSetup(bool loadStage);
+  // A stage trigger starts the next stage.
+  void NextStage();
+  // On completion: the saved level number advances, or random mode begins after the last.
+  void AdvanceLevelOnCompletion();
+  void StartLevel() {}
+  void UpdateLevelCompletedCoinCount();
+  void ActivateKey();
+  static void Describe(TypeBuilder<GameManager>& type);
+
+ private:
+  void FindRoot();
+  void ChooseLevel();
+  void SpawnLevel();
+  void ResetLevelState();
+  void BuildConfettiPool();
+  void BuildStages();
+  void WireStage(SceneObject& stageObject, int index);
+  void SetUpPlayer();
+  void ResetCounters();
+  void PlaceStaticZombies(int stage);
+  void RecomputeTotals();
+  void Checkpoint(int number);
+  void WritePerformanceLog(const std::string& text);
+};
+
+}  // namespace zarq

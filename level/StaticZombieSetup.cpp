@@ -1,0 +1,10 @@
+#include "level/StaticZombieSetup.h"
+
+namespace zarq {
+
+void StaticZombieSetup::Describe(TypeBuilder<StaticZombieSetup>& type) {
+  type.Field("staticZombie", &StaticZombieSetup::staticZombie);
+}
+ZARQ_REGISTER(StaticZombieSetup);
+
+}  // namespace zarq

@@ -1,0 +1,16 @@
+#include "minigames/FridgeScript.h"
+
+#include "level/GameManager.h"
+
+namespace zarq {
+
+void FridgeScript::Describe(TypeBuilder<FridgeScript>& type) {
+  type.Field("_gameManager", &FridgeScript::_gameManager);
+}
+ZARQ_REGISTER(FridgeScript);
+
+void FridgeScript::Setup(GameManager* gameManager) {
+  _gameManager = Ref<GameManager>(gameManager);
+}
+
+}  // namespace zarq

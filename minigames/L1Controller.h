@@ -1,0 +1,12 @@
+#pragma once
+// A level-specific controller of the mini-games, looked up by the level director.
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class L1Controller : public Component {
+ public:
+  static void Describe(TypeBuilder<L1Controller>& type);
+};
+
+}  // namespace zarq

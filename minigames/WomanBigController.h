@@ -1,0 +1,12 @@
+#pragma once
+// The beauty customer at the end of a beauty run.
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class WomanBigController : public Component {
+ public:
+  static void Describe(TypeBuilder<WomanBigController>& type);
+};
+
+}  // namespace zarq

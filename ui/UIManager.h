@@ -1,0 +1,26 @@
+#pragma once
+// The in-level user interface: HUD, level-end screens, pause menu, quiz and duel screens.
+#include <string>
+
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class ZarqPrefab;
+class GameManager;
+
+class UIManager : public Component {
+ public:
+  Ref<ZarqPrefab> _zarqPrefab;
+  Ref<GameManager> _gameManager;
+
+  void FillUI();
+  void BlackAnim(std::string animTrigger);
+  void UpdateCountDownTimer();
+  void HideCountDownTimer();
+  void ActivateKey(int index);
+  void LevelCompleted();
+  static void Describe(TypeBuilder<UIManager>& type);
+};
+
+}  // namespace zarq
