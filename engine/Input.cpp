@@ -44,6 +44,7 @@ void Input::SetAxis(std::string axis, float value) {
 
 void Input::BeginFrame(World&) {
   pressed_ = released_ = false;
+  movement_ = Vec2(0.0f);
   keysPressed_.clear();
   keysReleased_.clear();
   // Touches that ended last frame are gone; the others stand still until they move.
@@ -54,19 +55,22 @@ void Input::BeginFrame(World&) {
   }
   for (const Event& event : queued_) Apply(event);
   queued_.clear();
+  gestures_.Send(*this);
 }
 
 void Input::Apply(const Event& event) {
   switch (event.kind) {
     case Event::Kind::PointerDown:
-      pointer_ = event.position;
+      pointer_ = pressedAt_ = event.position;
       pressed_ = held_ = true;
       break;
     case Event::Kind::PointerMove:
+      movement_ += event.position - pointer_;
       pointer_ = event.position;
       break;
     case Event::Kind::PointerUp:
-      pointer_ = event.position;
+      movement_ += event.position - pointer_;
+      pointer_ = releasedAt_ = event.position;
       held_ = false;
       released_ = true;
       break;
@@ -118,9 +122,26 @@ bool Input::KeyReleasedThisFrame(std::string_view key) const {
   return std::find(keysReleased_.begin(), keysReleased_.end(), key) != keysReleased_.end();
 }
 
-float Input::Axis(std::string_view axis) const {
+float Input::SetAxisValue(std::string_view axis) const {
   auto found = axes_.find(axis);
   return found == axes_.end() ? 0.0f : found->second;
+}
+
+float Input::KeyAxis(std::string_view positive, std::string_view positiveToo,
+                     std::string_view negative, std::string_view negativeToo) const {
+  const float up = KeyHeld(positive) || KeyHeld(positiveToo) ? 1.0f : 0.0f;
+  const float down = KeyHeld(negative) || KeyHeld(negativeToo) ? 1.0f : 0.0f;
+  return up - down;
+}
+
+float Input::Axis(std::string_view axis) const {
+  if (axis == "Horizontal")
+    return Clamp(SetAxisValue(axis) + KeyAxis("Right", "D", "Left", "A"), -1.0f, 1.0f);
+  if (axis == "Vertical")
+    return Clamp(SetAxisValue(axis) + KeyAxis("Up", "W", "Down", "S"), -1.0f, 1.0f);
+  if (axis == "Mouse X") return SetAxisValue(axis) + movement_.x * kMouseAxisPerPixel;
+  if (axis == "Mouse Y") return SetAxisValue(axis) + movement_.y * kMouseAxisPerPixel;
+  return SetAxisValue(axis);
 }
 
 }  // namespace zarq
