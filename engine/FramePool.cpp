@@ -9,7 +9,24 @@ FramePool::State& FramePool::state() {
   return pool;
 }
 
+namespace {
+// Under the address sanitizer every frame comes from the heap, so that a routine frame used
+// after it was freed is caught instead of being recycled quietly.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+}  // namespace
+
 void* FramePool::Allocate(std::size_t size) {
+  if (!kPooled) return ::operator new(size);
   const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
   if (sizeClass == 0 || sizeClass > kClasses) return ::operator new(size);
   State& pool = state();
@@ -30,6 +47,10 @@ void* FramePool::Allocate(std::size_t size) {
 }
 
 void FramePool::Release(void* frame, std::size_t size) {
+  if (!kPooled) {
+    ::operator delete(frame);
+    return;
+  }
   const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
   if (sizeClass == 0 || sizeClass > kClasses) {
     ::operator delete(frame);
