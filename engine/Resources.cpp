@@ -30,17 +30,32 @@ class AssetReader : public ReadContext {
   Resources& resources_;
 };
 
+// Originals and their copies, gathered while a tree is copied and sorted once before the
+// references are re-pointed: a big level's copy would otherwise spend much of its time on the
+// nodes of a map.
 class CopyMap : public RefRemap {
  public:
-  std::map<const SceneObject*, SceneObject*> objects;
-  std::map<const Component*, Component*> components;
-  SceneObject* Map(SceneObject* original) const override {
-    auto found = objects.find(original);
-    return found == objects.end() ? original : found->second;
+  std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
+  std::vector<std::pair<const Component*, Component*>> components;
+  void Sort() {
+    SortByOriginal(objects);
+    SortByOriginal(components);
   }
-  Component* Map(Component* original) const override {
-    auto found = components.find(original);
-    return found == components.end() ? original : found->second;
+  SceneObject* Map(SceneObject* original) const override { return Find(objects, original); }
+  Component* Map(Component* original) const override { return Find(components, original); }
+
+ private:
+  template <class T>
+  static void SortByOriginal(std::vector<std::pair<const T*, T*>>& pairs) {
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return std::less<const T*>()(a.first, b.first); });
+  }
+  template <class T>
+  static T* Find(const std::vector<std::pair<const T*, T*>>& pairs, T* original) {
+    auto found = std::lower_bound(
+        pairs.begin(), pairs.end(), original,
+        [](const auto& entry, const T* key) { return std::less<const T*>()(entry.first, key); });
+    return found != pairs.end() && found->first == original ? found->second : original;
   }
 };
 
@@ -53,7 +68,7 @@ SceneObject& CopyTree(World& world, const SceneObject& original, SceneObject* pa
   copy.transform().localPosition = original.transform().localPosition;
   copy.transform().localRotation = original.transform().localRotation;
   copy.transform().localScale = original.transform().localScale;
-  map.objects[&original] = &copy;
+  map.objects.emplace_back(&original, &copy);
   for (const auto& component : original.components()) {
     const TypeInfo& type = component->type();
     if (!type.clone) {
@@ -62,7 +77,7 @@ SceneObject& CopyTree(World& world, const SceneObject& original, SceneObject* pa
       continue;
     }
     Component* made = &copy.AddComponent(type.clone(*component), type);
-    map.components[component.get()] = made;
+    map.components.emplace_back(component.get(), made);
   }
   for (const SceneObject* child : original.children()) CopyTree(world, *child, &copy, map);
   return copy;
@@ -172,6 +187,7 @@ SceneObject* Resources::Spawn(std::string_view path, SceneObject* parent) {
 SceneObject& Resources::CloneStaged(const SceneObject& original, SceneObject* stagedParent) {
   CopyMap map;
   SceneObject& copy = CopyTree(world_, original, stagedParent, map);
+  map.Sort();
   for (const auto& [from, to] : map.components)
     for (const FieldInfo& field : to->type().fields)
       if (field.remap) field.remap(to->type().self(*to), map);
