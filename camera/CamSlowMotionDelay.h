@@ -6,6 +6,8 @@ namespace zarq {
 
 class CamSlowMotionDelay : public Component {
  public:
+  void SlowMotionEffect(float duration);
+  void EndMotionEffect();
   static void Describe(TypeBuilder<CamSlowMotionDelay>& type);
 };
 

@@ -1,15 +1,22 @@
 #pragma once
-// Plays a cut scene for a stage event.
+// A stage event's cut scene: takes control from the player and plays the scene's timeline,
+// or, with `exitCutScene`, hands control back. The timeline is an animation controller on
+// the cut scene's object, played from its first state.
 #include "engine/TypeRegistry.h"
 
 namespace zarq {
 
 class GameManager;
+class Animator;
 
 class CutSceneScript : public Component {
  public:
   Ref<GameManager> _gameManager;
+  bool exitCutScene = false;
+  Ref<Animator> cutScene;
 
+  void SetupCS(GameManager* gameManager);
+  void CutSceneProc();
   static void Describe(TypeBuilder<CutSceneScript>& type);
 };
 

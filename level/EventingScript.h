@@ -1,18 +1,30 @@
 #pragma once
-// A stage event: runs its action records when a stage ends, a zombie dies or a timeline fires.
+// A stage event: runs its action record when a stage ends, a zombie dies or a timeline fires.
+// Companions on the same object (a camera shake, a haptic, a sound, a cut scene) follow it.
 #include "engine/TypeRegistry.h"
+#include "level/Eventing.h"
 
 namespace zarq {
 
 class GameManager;
+class VibrationController;
 
 class EventingScript : public Component {
  public:
+  Eventing eventing;
   Ref<GameManager> _gameManager;
 
+  // The level start hands over its director; what the event will show starts hidden.
   void SetupE(GameManager* gameManager);
+  // Every switched-on action, in a fixed order; running it twice runs them twice.
   void ExecuteEvents();
   static void Describe(TypeBuilder<EventingScript>& type);
+
+ private:
+  VibrationController* vibration() const;
+  void StartSlide();
+  void EndSlide();
+  void LogLevelResourceNumber();
 };
 
 }  // namespace zarq

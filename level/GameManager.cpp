@@ -140,7 +140,9 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
       .Operation("AdvanceLevelOnCompletion", &GameManager::AdvanceLevelOnCompletion)
       .Operation("StartLevel", &GameManager::StartLevel)
       .Operation("UpdateLevelCompletedCoinCount", &GameManager::UpdateLevelCompletedCoinCount)
-      .Operation("ActivateKey", &GameManager::ActivateKey);
+      .Operation("ActivateKey", &GameManager::ActivateKey)
+      .Operation("StageEndNew", &GameManager::StageEndNew)
+      .Operation("StageEndNewAfterTime", &GameManager::StageEndNewAfterTime);
 }
 ZARQ_REGISTER(GameManager);
 

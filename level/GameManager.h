@@ -159,6 +159,8 @@ class GameManager : public Component {
   void StartLevel() {}
   void UpdateLevelCompletedCoinCount();
   void ActivateKey();
+  void StageEndNew() {}
+  void StageEndNewAfterTime() {}
   static void Describe(TypeBuilder<GameManager>& type);
 
  private:

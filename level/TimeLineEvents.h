@@ -1,0 +1,23 @@
+#pragma once
+// Runs the stage events of its children one at a time, in child order, each time a
+// timeline signal or animation event of the level calls ExecuteNextEvent; once through.
+#include <vector>
+
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class EventingScript;
+
+class TimeLineEvents : public Component {
+ public:
+  std::vector<Ref<EventingScript>> eventingScripts;  // one per direct child
+  int currentEventInd = 0;
+
+  void ExecuteNextEvent();
+
+  void OnCreated() override;
+  static void Describe(TypeBuilder<TimeLineEvents>& type);
+};
+
+}  // namespace zarq
