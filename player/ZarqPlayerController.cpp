@@ -1,12 +1,319 @@
 #include "player/ZarqPlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "audio/PlayerVoice.h"
+#include "engine/Animator.h"
+#include "engine/FullBodyIK.h"
+#include "engine/Input.h"
+#include "engine/RagdollPuppet.h"
+#include "engine/SplineFollower.h"
+#include "engine/Text3D.h"
+#include "engine/World.h"
+#include "level/GameManager.h"
+#include "player/ConstantRotation.h"
+#include "player/IsActive.h"
+#include "ui/UIManager.h"
+
 namespace zarq {
 
 void ZarqPlayerController::Describe(TypeBuilder<ZarqPlayerController>& type) {
-  type.Operation("Setup", &ZarqPlayerController::Setup);
+  type.Field("_gameManager", &ZarqPlayerController::_gameManager)
+      .Field("_myTransform", &ZarqPlayerController::_myTransform)
+      .Field("_mainCameraTransform", &ZarqPlayerController::_mainCameraTransform)
+      .Field("_ANIMATOR", &ZarqPlayerController::_ANIMATOR)
+      .Field("run", &ZarqPlayerController::run)
+      .Field("stopCharacter", &ZarqPlayerController::stopCharacter)
+      .Field("gameWillEnd", &ZarqPlayerController::gameWillEnd)
+      .Field("gameWillFail", &ZarqPlayerController::gameWillFail)
+      .Field("_death", &ZarqPlayerController::_death)
+      .Field("_camControllerTrigger", &ZarqPlayerController::_camControllerTrigger)
+      .Field("isMoving", &ZarqPlayerController::isMoving)
+      .Field("moveSpeed", &ZarqPlayerController::moveSpeed)
+      .Field("trackFollower", &ZarqPlayerController::trackFollower)
+      .Field("bodyIK", &ZarqPlayerController::bodyIK)
+      .Field("dollarRollEngine", &ZarqPlayerController::dollarRollEngine)
+      .Field("dollarChildObjects", &ZarqPlayerController::dollarChildObjects)
+      .Field("dollarChildObjectsActive", &ZarqPlayerController::dollarChildObjectsActive)
+      .Field("activeBodyPartId", &ZarqPlayerController::activeBodyPartId)
+      .Field("dollarCountText", &ZarqPlayerController::dollarCountText)
+      .Field("playerVelocity", &ZarqPlayerController::playerVelocity)
+      .Field("groundedPlayer", &ZarqPlayerController::groundedPlayer)
+      .Field("jumpHeight", &ZarqPlayerController::jumpHeight)
+      .Field("gravityValue", &ZarqPlayerController::gravityValue)
+      .Field("touchedWater", &ZarqPlayerController::touchedWater)
+      .Field("unpinned", &ZarqPlayerController::unpinned)
+      .Field("gameEnded", &ZarqPlayerController::gameEnded)
+      .Field("ragdollPuppet", &ZarqPlayerController::ragdollPuppet)
+      .Field("ragdollBehaviour", &ZarqPlayerController::ragdollBehaviour)
+      .Field("moveForwardSpeedDivider", &ZarqPlayerController::moveForwardSpeedDivider)
+      .Field("x1X2Spear", &ZarqPlayerController::x1X2Spear)
+      .Operation("Setup", &ZarqPlayerController::Setup)
+      .Operation("GotoRunning", &ZarqPlayerController::GotoRunning)
+      .Operation("GotoIdle", &ZarqPlayerController::GotoIdle)
+      .Operation("Dance", &ZarqPlayerController::Dance)
+      .Operation("Run", &ZarqPlayerController::Run)
+      .Operation("Stop", &ZarqPlayerController::Stop)
+      .Operation("HandClose", &ZarqPlayerController::HandClose)
+      .Operation("HandOpen", &ZarqPlayerController::HandOpen)
+      .Operation("SignClose", &ZarqPlayerController::SignClose)
+      .Operation("SignOpen", &ZarqPlayerController::SignOpen)
+      .Operation("CutSceneEnter", &ZarqPlayerController::CutSceneEnter)
+      .Operation("CutSceneExit", &ZarqPlayerController::CutSceneExit)
+      .Operation("StartSpeech", &ZarqPlayerController::StartSpeech)
+      .Operation("ResetValues", &ZarqPlayerController::ResetValues)
+      .Operation("PlayerJump", &ZarqPlayerController::PlayerJump)
+      .Operation("ActivateBodyPart", &ZarqPlayerController::ActivateBodyPart)
+      .Operation("ActivateOneChild", &ZarqPlayerController::ActivateOneChild)
+      .Operation("DeactivateBodyPart", &ZarqPlayerController::DeactivateBodyPart)
+      .Operation("DeactivateOneChild", &ZarqPlayerController::DeactivateOneChild)
+      .Operation("DetachBodyPart", &ZarqPlayerController::DetachBodyPart)
+      .Operation("UpdateQueue", &ZarqPlayerController::UpdateQueue)
+      .Operation("FollowDollarEngine", &ZarqPlayerController::FollowDollarEngine)
+      .Operation("CheckFinished", &ZarqPlayerController::CheckFinished)
+      .Operation("SetSpeed", &ZarqPlayerController::SetSpeed)
+      .Operation("ZombieEating", &ZarqPlayerController::ZombieEating)
+      .Operation("MoveTowardsTarget", &ZarqPlayerController::MoveTowardsTarget)
+      .Operation("ControlJump", &ZarqPlayerController::ControlJump)
+      .Operation("CalculateDistance", &ZarqPlayerController::CalculateDistance);
 }
 ZARQ_REGISTER(ZarqPlayerController);
 
-void ZarqPlayerController::Setup() {}
+void ZarqPlayerController::Setup() {
+  run = false;
+  _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
+  _mainCameraTransform = Ref<SceneObject>(world().FindWithTag("MainCamera"));
+  _ANIMATOR = Ref<Animator>(GetComponent<Animator>());
+  _myTransform = Ref<SceneObject>(object());
+  touchedWater = false;
+  unpinned = false;
+  gameEnded = false;
+  if (_gameManager) _gameManager->_inputDeactivated = false;
+  _death = false;
+  dollarChildObjects.clear();
+  dollarChildObjectsActive = {};
+  run = true;
+}
+
+void ZarqPlayerController::OnFrame() {
+  if (!run) return;
+  // The character keeps its size however the object carrying it is scaled.
+  if (SceneObject* parent = object().parent()) {
+    const Vec3 parentScale = parent->transform().localScale;
+    transform().localScale = Vec3(1.0f) / parentScale;
+  }
+  const Input* input = world().FindService<Input>();
+  if (!input) return;
+  if (input->GetKeyDown("Space")) PlayerJump();
+  if (input->GetKeyDown("J") || input->GetKeyDown("Y")) {
+    gameWillEnd = true;
+    stopCharacter = true;
+    OpenLevelFailed();
+  }
+  if (input->GetKeyDown("T")) world().log().Info("T");
+}
+
+void ZarqPlayerController::GotoRunning() {
+  if (!_ANIMATOR) return;
+  _ANIMATOR->SetEnabled(true);
+  _ANIMATOR->SetTrigger("Run");
+}
+
+void ZarqPlayerController::GotoIdle() {
+  if (!_ANIMATOR) return;
+  _ANIMATOR->SetEnabled(true);
+  _ANIMATOR->SetTrigger("Idle");
+}
+
+void ZarqPlayerController::Dance() {
+  if (!_ANIMATOR) return;
+  _ANIMATOR->SetEnabled(true);
+  if (bodyIK) bodyIK->positionWeight = 0.0f;
+  _ANIMATOR->SetTrigger("RunInPlace");
+}
+
+void ZarqPlayerController::Run(float speed) {
+  isMoving = true;
+  moveSpeed = speed * 3.0f;
+  if (_ANIMATOR) _ANIMATOR->SetTrigger("Run");
+}
+
+void ZarqPlayerController::Stop() {
+  isMoving = false;
+  moveSpeed = 0.0f;
+}
+
+void ZarqPlayerController::HandClose() {
+  if (_ANIMATOR) _ANIMATOR->SetTrigger("HandClose");
+}
+
+void ZarqPlayerController::HandOpen() {
+  if (_ANIMATOR) _ANIMATOR->SetTrigger("HandOpen");
+}
+
+void ZarqPlayerController::SignClose(int signTypeId) {
+  if (!_ANIMATOR) return;
+  _ANIMATOR->SetFloat("HandSignTypeId", static_cast<float>(signTypeId));
+  _ANIMATOR->SetTrigger("SignClose");
+}
+
+void ZarqPlayerController::SignOpen() {
+  if (_ANIMATOR) _ANIMATOR->SetTrigger("SignOpen");
+}
+
+void ZarqPlayerController::CutSceneEnter() {
+  if (_ANIMATOR) {
+    _ANIMATOR->SetFloat("X", 0.0f);
+    _ANIMATOR->SetFloat("Y", 0.0f);
+    _ANIMATOR->applyRootMotion = false;
+  }
+  run = false;
+}
+
+void ZarqPlayerController::CutSceneExit() {
+  if (_ANIMATOR) _ANIMATOR->applyRootMotion = true;
+  run = true;
+}
+
+void ZarqPlayerController::StartSpeech() {
+  if (_gameManager && _gameManager->_PlayerVoice) _gameManager->_PlayerVoice->Speech(0);
+}
+
+void ZarqPlayerController::ResetValues() {
+  if (!_ANIMATOR) return;
+  _ANIMATOR->ResetTrigger("Cover");
+  _ANIMATOR->ResetTrigger("CancelCvr");
+  _ANIMATOR->ResetTrigger("Vault");
+  _ANIMATOR->SetBool("Crouch", false);
+}
+
+void ZarqPlayerController::PlayerJump() {
+  // Nothing grounds the runner or applies this velocity yet: a jump is only recorded.
+  if (groundedPlayer) playerVelocity.y += std::sqrt(jumpHeight * -3.0f * gravityValue);
+}
+
+SceneObject* ZarqPlayerController::PieceAtClampedIndex() {
+  activeBodyPartId = std::clamp(activeBodyPartId, 0, kTrailSize - 1);
+  const auto index = static_cast<std::size_t>(activeBodyPartId);
+  return index < dollarChildObjects.size() ? dollarChildObjects[index].get() : nullptr;
+}
+
+void ZarqPlayerController::ActivateBodyPart(bool follow) {
+  if (!PieceAtClampedIndex()) return;
+  ActivateOneChild(follow);
+  StartRoutine(WaitFOrSplineIE());
+  ++activeBodyPartId;
+}
+
+void ZarqPlayerController::ActivateOneChild(bool follow) {
+  const auto index = static_cast<std::size_t>(std::max(activeBodyPartId, 0));
+  if (index >= dollarChildObjects.size() || !dollarChildObjects[index]) return;
+  SceneObject& piece = *dollarChildObjects[index];
+  piece.SetShown(true);
+  if (IsActive* marker = piece.GetComponent<IsActive>()) marker->isActive = true;
+  if (SplineFollower* follower = piece.GetComponent<SplineFollower>()) follower->follow = follow;
+}
+
+void ZarqPlayerController::DeactivateBodyPart() {
+  SceneObject* piece = PieceAtClampedIndex();
+  if (!piece) return;
+  piece->SetShown(false);
+  if (IsActive* marker = piece->GetComponent<IsActive>()) marker->isActive = false;
+  --activeBodyPartId;
+}
+
+void ZarqPlayerController::DeactivateOneChild() {
+  for (const Ref<SceneObject>& piece : dollarChildObjects)
+    if (piece && piece->shown()) {
+      piece->SetShown(false);
+      return;
+    }
+}
+
+void ZarqPlayerController::DetachBodyPart() {
+  if (dollarChildObjects.size() > 1) dollarChildObjects.erase(dollarChildObjects.begin() + 1);
+}
+
+void ZarqPlayerController::UpdateQueue(bool) {
+  // Front to back, so each piece takes the place just written for the one ahead.
+  for (std::size_t i = 1; i < dollarChildObjectsActive.size(); ++i) {
+    SceneObject* ahead = dollarChildObjectsActive[i - 1].get();
+    SceneObject* piece = dollarChildObjectsActive[i].get();
+    SplineFollower* aheadFollower = ahead ? ahead->GetComponent<SplineFollower>() : nullptr;
+    SplineFollower* follower = piece ? piece->GetComponent<SplineFollower>() : nullptr;
+    if (aheadFollower && follower) follower->position = aheadFollower->position - 0.007f;
+  }
+}
+
+void ZarqPlayerController::FollowDollarEngine() {
+  const float fraction = Clamp01(world().time().deltaTime() * 6.2f);
+  SceneObject* ahead = dollarRollEngine.get();
+  for (const Ref<SceneObject>& piece : dollarChildObjects) {
+    SplineFollower* aheadFollower = ahead ? ahead->GetComponent<SplineFollower>() : nullptr;
+    SplineFollower* follower = piece ? piece->GetComponent<SplineFollower>() : nullptr;
+    if (aheadFollower && follower)
+      follower->motionOffset += (aheadFollower->motionOffset - follower->motionOffset) * fraction;
+    ahead = piece.get();
+  }
+}
+
+void ZarqPlayerController::CheckFinished() {
+  if (!dollarChildObjectsActive.empty()) return;
+  for (const Ref<SceneObject>& piece : dollarChildObjects) {
+    if (!piece) continue;
+    if (SplineFollower* follower = piece->GetComponent<SplineFollower>()) follower->follow = false;
+    if (ConstantRotation* spin = piece->GetComponentInChildren<ConstantRotation>(true))
+      spin->rotationSpeed.x = 0.0f;
+  }
+  if (dollarCountText) dollarCountText->text.clear();
+  OpenLevelFailed();
+}
+
+void ZarqPlayerController::ZombieEating(float) {}
+void ZarqPlayerController::MoveTowardsTarget() {}
+void ZarqPlayerController::ControlJump() {}
+void ZarqPlayerController::CalculateDistance() {}
+
+Routine ZarqPlayerController::WaitFOrSplineIE() {
+  co_await Wait(0.2f);
+  UpdateQueue(true);
+}
+
+Routine ZarqPlayerController::UpdateQueueIE(Ref<SceneObject> child, int i, Ref<SceneObject>,
+                                            Ref<SceneObject> activeFirst) {
+  co_await Wait(0.3f);
+  if (!child || !activeFirst) co_return;
+  const IsActive* marker = child->GetComponent<IsActive>();
+  SplineFollower* follower = child->GetComponent<SplineFollower>();
+  const SplineFollower* first = activeFirst->GetComponent<SplineFollower>();
+  if (marker && marker->isActive && follower && first)
+    follower->position = first->position - 0.007f * static_cast<float>(i);
+}
+
+Routine ZarqPlayerController::UpdateQueue2IE(Ref<SceneObject> child, int i,
+                                             Ref<SceneObject> previousChild,
+                                             Ref<SceneObject> activeFirst) {
+  co_await UpdateQueueIE(std::move(child), i, std::move(previousChild), std::move(activeFirst));
+}
+
+Routine ZarqPlayerController::SetSpeedIE(float speed) {
+  co_await Wait(0.8f);
+  if (!dollarRollEngine) co_return;
+  if (SplineFollower* follower = dollarRollEngine->GetComponent<SplineFollower>())
+    follower->followSpeed = speed;
+}
+
+void ZarqPlayerController::SetSpeed(float speed) {
+  StartRoutine(SetSpeedIE(speed));
+}
+
+void ZarqPlayerController::OpenLevelFailed() {
+  // The level-failed screen belongs to the interface; it is asked for by its operation so
+  // that the player works before that screen exists.
+  if (!_gameManager || !_gameManager->_gameUIManager) return;
+  UIManager& ui = *_gameManager->_gameUIManager;
+  if (const Operation* gameOver = ui.type().FindOperation("GameOver")) gameOver->call(ui, {});
+}
 
 }  // namespace zarq

@@ -1,13 +1,113 @@
 #pragma once
-// The player character on its spline: set-up, running, carried stack, endings.
+// The player character: a runner that its spline follower carries along the level's track.
+// It is reset for each level, takes the animation commands of the scene, reacts to the
+// camera zones, stage starts and checkpoints it runs through, and keeps the queue of trail
+// pieces that follow it on the spline. Other subsystems read and write its flags directly.
+#include <vector>
+
 #include "engine/TypeRegistry.h"
 
 namespace zarq {
 
+class Animator;
+class FullBodyIK;
+class GameManager;
+class RagdollPuppet;
+class RigidBody;
+class SplineFollower;
+class Text3D;
+
 class ZarqPlayerController : public Component {
  public:
+  Ref<GameManager> _gameManager;
+  Ref<SceneObject> _myTransform;
+  Ref<SceneObject> _mainCameraTransform;
+  Ref<Animator> _ANIMATOR;
+  Ref<RigidBody> _rigidbody;
+  bool run = false;
+  bool stopCharacter = false;
+  bool gameWillEnd = false;
+  bool gameWillFail = false;
+  bool _death = false;
+  Ref<SceneObject> _camControllerTrigger;
+  bool isMoving = false;
+  float moveSpeed = 0.0f;
+  Ref<SplineFollower> trackFollower;
+  Ref<FullBodyIK> bodyIK;
+
+  // The trail: a lead follower and up to kTrailSize pieces on the same spline.
+  static constexpr int kTrailSize = 50;
+  Ref<SceneObject> dollarRollEngine;
+  std::vector<Ref<SceneObject>> dollarChildObjects;
+  std::vector<Ref<SceneObject>> dollarChildObjectsActive;
+  int activeBodyPartId = 0;
+  Ref<Text3D> dollarCountText;
+
+  // Jumping.
+  Vec3 playerVelocity{0.0f};
+  bool groundedPlayer = false;
+  float jumpHeight = 6.0f;
+  float gravityValue = -9.81f;
+
+  // Endings.
+  bool touchedWater = false;
+  bool unpinned = false;
+  bool gameEnded = false;
+  Ref<RagdollPuppet> ragdollPuppet;
+  Ref<RagdollPuppet> ragdollBehaviour;
+  float moveForwardSpeedDivider = 1.0f;
+
+  // The multiplier run's spear.
+  Ref<SceneObject> x1X2Spear;
+
   void Setup();
+  void OnFrame() override;
+
+  void GotoRunning();
+  void GotoIdle();
+  void Dance();
+  void Run(float speed);
+  void Stop();
+  void HandClose();
+  void HandOpen();
+  void SignClose(int signTypeId);
+  void SignOpen();
+  void CutSceneEnter();
+  void CutSceneExit();
+  void StartSpeech();
+  void ResetValues();
+  void PlayerJump();
+
+  void ActivateBodyPart(bool follow);
+  void ActivateOneChild(bool follow);
+  void DeactivateBodyPart();
+  void DeactivateOneChild();
+  void DetachBodyPart();
+  void UpdateQueue(bool increase);
+  void FollowDollarEngine();
+  void CheckFinished();
+
+  // Kept for the zombies and the level data; they do nothing.
+  void ZombieEating(float angle);
+  void MoveTowardsTarget();
+  void ControlJump();
+  void CalculateDistance();
+
+  Routine WaitFOrSplineIE();
+  Routine UpdateQueueIE(Ref<SceneObject> child, int i, Ref<SceneObject> previousChild,
+                        Ref<SceneObject> activeFirst);
+  Routine UpdateQueue2IE(Ref<SceneObject> child, int i, Ref<SceneObject> previousChild,
+                         Ref<SceneObject> activeFirst);
+  Routine SetSpeedIE(float speed);
+  // Starts SetSpeedIE, for the scene's events.
+  void SetSpeed(float speed);
+
   static void Describe(TypeBuilder<ZarqPlayerController>& type);
+
+ private:
+  void OpenLevelFailed();
+  // The trail piece at the clamped activeBodyPartId, if the list has one there.
+  SceneObject* PieceAtClampedIndex();
 };
 
 }  // namespace zarq

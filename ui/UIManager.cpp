@@ -8,6 +8,9 @@ namespace zarq {
 void UIManager::Describe(TypeBuilder<UIManager>& type) {
   type.Field("_zarqPrefab", &UIManager::_zarqPrefab)
       .Field("_gameManager", &UIManager::_gameManager)
+      .Field("handPointerMovementDrag", &UIManager::handPointerMovementDrag)
+      .Field("handPointerMovementswipe", &UIManager::handPointerMovementswipe)
+      .Field("levelProgressHolder", &UIManager::levelProgressHolder)
       .Operation("FillUI", &UIManager::FillUI)
       .Operation("BlackAnim", &UIManager::BlackAnim)
       .Operation("UpdateCountDownTimer", &UIManager::UpdateCountDownTimer)

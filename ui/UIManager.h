@@ -13,6 +13,10 @@ class UIManager : public Component {
  public:
   Ref<ZarqPrefab> _zarqPrefab;
   Ref<GameManager> _gameManager;
+  // The movement hints and the progress bar, hidden once the player starts steering.
+  Ref<SceneObject> handPointerMovementDrag;
+  Ref<SceneObject> handPointerMovementswipe;
+  Ref<SceneObject> levelProgressHolder;
 
   void FillUI();
   void BlackAnim(std::string animTrigger);

@@ -1,0 +1,16 @@
+#pragma once
+// Spins its object about its own axes at a fixed rate, in game time.
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class ConstantRotation : public Component {
+ public:
+  Vec3 rotationSpeed{0.0f};  // degrees per second about x, y and z
+
+  void OnFrame() override;
+
+  static void Describe(TypeBuilder<ConstantRotation>& type);
+};
+
+}  // namespace zarq
