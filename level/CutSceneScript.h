@@ -2,6 +2,7 @@
 // A stage event's cut scene: takes control from the player and plays the scene's timeline,
 // or, with `exitCutScene`, hands control back. The timeline is an animation controller on
 // the cut scene's object, played from its first state.
+#include "camera/CamSetup.h"
 #include "engine/TypeRegistry.h"
 
 namespace zarq {
@@ -14,6 +15,7 @@ class CutSceneScript : public Component {
   Ref<GameManager> _gameManager;
   bool exitCutScene = false;
   Ref<Animator> cutScene;
+  CamSetup camSetup;  // the follow camera's settings while the cut scene plays
 
   void SetupCS(GameManager* gameManager);
   void CutSceneProc();

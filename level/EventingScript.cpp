@@ -11,12 +11,15 @@
 #include "camera/CamSlowMotionDelay.h"
 #include "engine/Animator.h"
 #include "engine/SplineFollower.h"
+#include "engine/Text3D.h"
 #include "engine/VirtualCamera.h"
 #include "level/CutSceneScript.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
+#include "player/DollarChild.h"
 #include "player/ZarqPlayerController.h"
 #include "shell/ZarqPrefab.h"
+#include "ui/UIManager.h"
 
 namespace zarq {
 
@@ -80,6 +83,8 @@ void EventingScript::ExecuteEvents() {
   if (!_gameManager) return;
   GameManager& manager = *_gameManager;
   LevelManagerSimple* level = manager._levelManager.get();
+  // Levels without a player must not switch player actions on; they find none and skip them.
+  ZarqPlayerController* player = manager._zarqPlayerController.get();
   Log& log = world().log();
 
   for (const Ref<SceneObject>& object : eventing.activateObjects)
@@ -90,6 +95,14 @@ void EventingScript::ExecuteEvents() {
     if (play.animator) play.animator->SetTrigger(play.animTrigger);
   for (const SetAnimatorSpeed& set : eventing.setAnimatorSpeeds)
     if (set.animator) set.animator->speed = set.speed;
+  if (eventing.stopPlayer && player) player->stopCharacter = true;
+  if (eventing.jumpPlayer && player) player->PlayerJump();
+  if (eventing.changeSplineSpeed && player && player->trackFollower)
+    player->trackFollower->followSpeed = eventing.splineSpeed;
+  if (eventing.changeSplineFollow && player)
+    for (const Ref<SceneObject>& piece : player->dollarChildObjects)
+      if (DollarChild* child = piece ? piece->GetComponent<DollarChild>() : nullptr)
+        child->offset = eventing.followDistance;
   if (eventing.startWalkingOnBridge) {
     log.Info("StartWalkingOnBridge");
     if (VibrationController* haptics = vibration()) haptics->Vibrate(0.3f, 0.3f, 15.0f);
@@ -109,12 +122,23 @@ void EventingScript::ExecuteEvents() {
       Show(level->gameCam, false);
       Show(level->onSuccessCam, true);
     }
+    if (player) {
+      if (player->_ANIMATOR) player->_ANIMATOR->SetTrigger("Idle");
+      player->gameWillEnd = true;
+    }
     manager.StageEndNewAfterTime();
   }
   if (eventing.releaseX1X2Arrow) {
     log.Info("Release X1X2Arrow");
     manager._gameSection = GameSection::ArrowReleased;
+    if (UIManager* ui = manager._gameUIManager.get())
+      if (ui->levelProgressHolder) ui->levelProgressHolder->SetShown(false);
     manager._taptapCountFinish = manager._taptapCount;
+    if (player) {
+      if (player->x1X2Spear) player->x1X2Spear->SetParent(nullptr);
+      player->stopCharacter = true;
+      player->GotoIdle();
+    }
   }
   if (eventing.startSlidingFinish) {
     log.Info("Start Sliding Finish");
@@ -132,9 +156,13 @@ void EventingScript::ExecuteEvents() {
     if (level) {
       Show(level->gameCam, false);
       Show(level->gameCam2X, true);
+    }
+    if (player) player->gameWillEnd = true;
+    if (level) {
       StopFollowing(level->followCamObject);
       StopFollowing(level->followTextObject);
     }
+    if (player && player->dollarCountText) player->dollarCountText->text.clear();
     LogLevelResourceNumber();
     manager.StageEndNewAfterTime();
   }

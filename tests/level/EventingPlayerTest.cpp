@@ -1,0 +1,147 @@
+// Stage events that act on the runner: its stop flag, its track speed and trail spacing,
+// the multiplier start, the spear release and the end of the stage, and cut scenes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Platform.h"
+#include "camera/CameraFollow.h"
+#include "engine/Animator.h"
+#include "engine/Scenes.h"
+#include "engine/SplineFollower.h"
+#include "engine/Text3D.h"
+#include "level/CutSceneScript.h"
+#include "level/EventingScript.h"
+#include "level/GameManager.h"
+#include "player/DollarChild.h"
+#include "player/ZarqPlayerController.h"
+#include "ui/UIManager.h"
+
+namespace zarq {
+namespace {
+
+class EventingPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformOptions options;
+    options.content = std::string(ZARQ_TEST_FIXTURES) + "/eventing";
+    options.clock = kDefaultSimClock;
+    world_ = MakeWorld(options);
+    ASSERT_TRUE(world_->service<Scenes>().LoadNow("Eventing"));
+    world_->Step(1.0 / 60.0);
+    manager_ = world_->FindFirst<GameManager>();
+    ASSERT_NE(manager_, nullptr);
+
+    // A runner put together in code, handed to the director as the level start would.
+    SceneObject& runner = world_->CreateObject("Runner");
+    player_ = &runner.AddComponent<ZarqPlayerController>();
+    player_->_ANIMATOR = Ref<Animator>(runner.AddComponent<Animator>());
+    player_->trackFollower = Ref<SplineFollower>(runner.AddComponent<SplineFollower>());
+    player_->trackFollower->followSpeed = 8.0f;
+    player_->dollarCountText = Ref<Text3D>(runner.AddComponent<Text3D>());
+    player_->dollarCountText->text = "12";
+    for (const char* name : {"Piece1", "Piece2"}) {
+      SceneObject& piece = world_->CreateObject(name);
+      piece.AddComponent<DollarChild>().offset = 1.0f;
+      player_->dollarChildObjects.emplace_back(piece);
+    }
+    SceneObject& spear = world_->CreateObject("Spear", &runner);
+    player_->x1X2Spear = Ref<SceneObject>(spear);
+    manager_->_zarqPlayerController = Ref<ZarqPlayerController>(player_);
+    SceneObject& hud = world_->CreateObject("Hud");
+    ui_ = &hud.AddComponent<UIManager>();
+    ui_->levelProgressHolder = Ref<SceneObject>(world_->CreateObject("Progress", &hud));
+    manager_->_gameUIManager = Ref<UIManager>(ui_);
+  }
+
+  EventingScript& Script(const Eventing& eventing) {
+    EventingScript& script = world_->CreateObject("Event").AddComponent<EventingScript>();
+    script.eventing = eventing;
+    script.SetupE(manager_);
+    return script;
+  }
+  float Offset(int piece) const {
+    return player_->dollarChildObjects[static_cast<std::size_t>(piece)]
+        ->GetComponent<DollarChild>()
+        ->offset;
+  }
+
+  std::unique_ptr<World> world_;
+  GameManager* manager_ = nullptr;
+  ZarqPlayerController* player_ = nullptr;
+  UIManager* ui_ = nullptr;
+};
+
+TEST_F(EventingPlayerTest, TrackSpeedAndTrailSpacingChangeOnlyWhenSwitchedOn) {
+  Eventing values;
+  values.splineSpeed = 14.0f;
+  values.followDistance = 0.6f;
+  Script(values).ExecuteEvents();
+  EXPECT_EQ(player_->trackFollower->followSpeed, 8.0f);
+  EXPECT_EQ(Offset(0), 1.0f);
+
+  values.changeSplineSpeed = values.changeSplineFollow = values.stopPlayer = true;
+  Script(values).ExecuteEvents();
+  EXPECT_EQ(player_->trackFollower->followSpeed, 14.0f);
+  EXPECT_EQ(Offset(0), 0.6f);
+  EXPECT_EQ(Offset(1), 0.6f);
+  EXPECT_TRUE(player_->stopCharacter);
+  EXPECT_TRUE(player_->trackFollower->follow);  // stopping only feeds the run animation 0
+}
+
+TEST_F(EventingPlayerTest, MultiplierStartAndSpearRelease) {
+  Eventing start;
+  start.startx1x2Game = true;
+  Script(start).ExecuteEvents();
+  EXPECT_TRUE(player_->gameWillEnd);
+  EXPECT_TRUE(player_->_ANIMATOR->GetBool("Idle"));
+  EXPECT_FALSE(player_->stopCharacter);
+
+  Eventing release;
+  release.releaseX1X2Arrow = true;
+  Script(release).ExecuteEvents();
+  EXPECT_EQ(player_->x1X2Spear->parent(), nullptr);
+  EXPECT_FALSE(ui_->levelProgressHolder->shown());
+  EXPECT_TRUE(player_->stopCharacter);
+}
+
+TEST_F(EventingPlayerTest, StageEndClearsTheTrailCount) {
+  Eventing end;
+  end.endStage = true;
+  Script(end).ExecuteEvents();
+  EXPECT_TRUE(player_->gameWillEnd);
+  EXPECT_FALSE(player_->gameWillFail);
+  EXPECT_EQ(player_->dollarCountText->text, "");
+}
+
+TEST_F(EventingPlayerTest, CutSceneTakesAndGivesBackControl) {
+  CameraFollow& rig = world_->CreateObject("Rig").AddComponent<CameraFollow>();
+  manager_->_cameraFollow = Ref<CameraFollow>(rig);
+  SceneObject& scene = world_->CreateObject("CutScene");
+  auto& enter = scene.AddComponent<CutSceneScript>();
+  enter.SetupCS(manager_);
+  enter.camSetup.camHeight = 7.0f;
+  player_->run = true;
+  player_->_ANIMATOR->applyRootMotion = true;
+  enter.CutSceneProc();
+  EXPECT_FALSE(player_->_ANIMATOR->applyRootMotion);
+  EXPECT_EQ(rig._currentCamSetup.camHeight, 7.0f);
+  EXPECT_FALSE(player_->run);
+
+  SceneObject& back = world_->CreateObject("Back");
+  auto& exit = back.AddComponent<CutSceneScript>();
+  exit.SetupCS(manager_);
+  exit.exitCutScene = true;
+  exit.camSetup.camHeight = 2.0f;
+  Animator& timeline = back.AddComponent<Animator>();
+  timeline.SetEnabled(false);
+  exit.cutScene = Ref<Animator>(timeline);
+  exit.CutSceneProc();
+  EXPECT_TRUE(player_->_ANIMATOR->applyRootMotion);
+  EXPECT_TRUE(player_->run);
+  EXPECT_FALSE(timeline.enabled());                 // an exit plays no timeline
+  EXPECT_EQ(rig._currentCamSetup.camHeight, 7.0f);  // nor changes the camera
+}
+
+}  // namespace
+}  // namespace zarq
