@@ -1,7 +1,5 @@
 #include "level/EventingScript.h"
 
-#include <fmt/core.h>
-
 #include "audio/MakeNoiseZarq.h"
 #include "audio/PlaySound.h"
 #include "audio/PlayerVoice.h"

@@ -10,6 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Haptics.h"
+#include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/SplineFollower.h"
 #include "level/ActivateObject.h"
@@ -248,6 +249,28 @@ TEST_F(EventingTest, ActivateObjectAndDeactivateMe) {
   EXPECT_TRUE(body.shown());
   world_->Step(kFrame);
   EXPECT_FALSE(body.shown());
+}
+
+}  // namespace
+}  // namespace zarq
+
+namespace zarq {
+namespace {
+
+// The shipped stage events: every step of the timeline has a script to run.
+TEST(StageEventsContentTest, EveryTimelineStepHasItsScript) {
+  PlatformOptions options;
+  options.content = ZARQ_CONTENT_DIR;
+  std::unique_ptr<World> world = MakeWorld(options);
+  SceneObject* events = world->service<Resources>().Spawn("Levels/Events/StageEvents");
+  ASSERT_NE(events, nullptr);
+  const auto& timeline = *events->GetComponent<TimeLineEvents>();
+  ASSERT_EQ(timeline.eventingScripts.size(), 4u);
+  for (const Ref<EventingScript>& script : timeline.eventingScripts) EXPECT_TRUE(script);
+  EXPECT_TRUE(timeline.eventingScripts[0]->eventing.changeSplineSpeed);
+  EXPECT_TRUE(timeline.eventingScripts[1]->eventing.changeSplineFollow);
+  EXPECT_EQ(timeline.eventingScripts[2]->eventing.slowMotionEffect, 0.5f);
+  EXPECT_TRUE(timeline.eventingScripts[3]->eventing.endStage);
 }
 
 }  // namespace
