@@ -63,12 +63,6 @@ class Input : public Service {
   bool KeyReleasedThisFrame(std::string_view key) const;
   float Axis(std::string_view axis) const;
 
-  // The virtual-controls query, by the names the game's controllers use.
-  bool GetKeyDown(std::string_view key) const { return KeyPressedThisFrame(key); }
-  bool GetKey(std::string_view key) const { return KeyHeld(key); }
-  bool GetKeyUp(std::string_view key) const { return KeyReleasedThisFrame(key); }
-  float GetAxis(std::string_view axis) const { return Axis(axis); }
-
   // Gesture events and drag areas; see Gestures.h.
   void Subscribe(Component& listener, GestureHandlers handlers) {
     gestures_.Subscribe(listener, std::move(handlers));

@@ -42,7 +42,7 @@ void DragController::Init() {
 void DragController::OnFrame() {
   if (!_gameManager || _gameManager->levelFinished) return;
   const Input* input = world().FindService<Input>();
-  if (input && input->GetKeyDown("P") && _gameManager->_gameUIManager) {
+  if (input && input->KeyPressedThisFrame("P") && _gameManager->_gameUIManager) {
     UIManager& ui = *_gameManager->_gameUIManager;
     if (const Operation* pause = ui.type().FindOperation("Pause")) pause->call(ui, {});
   }

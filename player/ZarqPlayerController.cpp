@@ -105,13 +105,13 @@ void ZarqPlayerController::OnFrame() {
   }
   const Input* input = world().FindService<Input>();
   if (!input) return;
-  if (input->GetKeyDown("Space")) PlayerJump();
-  if (input->GetKeyDown("J") || input->GetKeyDown("Y")) {
+  if (input->KeyPressedThisFrame("Space")) PlayerJump();
+  if (input->KeyPressedThisFrame("J") || input->KeyPressedThisFrame("Y")) {
     gameWillEnd = true;
     stopCharacter = true;
     OpenLevelFailed();
   }
-  if (input->GetKeyDown("T")) world().log().Info("T");
+  if (input->KeyPressedThisFrame("T")) world().log().Info("T");
 }
 
 void ZarqPlayerController::GotoRunning() {

@@ -21,31 +21,31 @@ TEST(InputKeys, DownAndUpLastOneFrameAndHeldLastsUntilUp) {
   Input& input = world.AddService<Input>();
   input.KeyEvent("P", true);
   world.Step(kFrame);
-  EXPECT_TRUE(input.GetKeyDown("P"));
-  EXPECT_TRUE(input.GetKey("P"));
-  EXPECT_FALSE(input.GetKeyDown("Escape"));
+  EXPECT_TRUE(input.KeyPressedThisFrame("P"));
+  EXPECT_TRUE(input.KeyHeld("P"));
+  EXPECT_FALSE(input.KeyPressedThisFrame("Escape"));
   world.Step(kFrame);
-  EXPECT_FALSE(input.GetKeyDown("P"));
-  EXPECT_TRUE(input.GetKey("P"));
+  EXPECT_FALSE(input.KeyPressedThisFrame("P"));
+  EXPECT_TRUE(input.KeyHeld("P"));
   input.KeyEvent("P", true);  // a repeat while held is not a new press
   world.Step(kFrame);
-  EXPECT_FALSE(input.GetKeyDown("P"));
+  EXPECT_FALSE(input.KeyPressedThisFrame("P"));
   input.KeyEvent("P", false);
   world.Step(kFrame);
-  EXPECT_TRUE(input.GetKeyUp("P"));
-  EXPECT_FALSE(input.GetKey("P"));
+  EXPECT_TRUE(input.KeyReleasedThisFrame("P"));
+  EXPECT_FALSE(input.KeyHeld("P"));
   world.Step(kFrame);
-  EXPECT_FALSE(input.GetKeyUp("P"));
+  EXPECT_FALSE(input.KeyReleasedThisFrame("P"));
 
   // Tapped between two frames: the press still shows for one frame.
   input.KeyEvent("Escape", true);
   input.KeyEvent("Escape", false);
   world.Step(kFrame);
-  EXPECT_TRUE(input.GetKeyDown("Escape"));
-  EXPECT_TRUE(input.GetKeyUp("Escape"));
-  EXPECT_FALSE(input.GetKey("Escape"));
+  EXPECT_TRUE(input.KeyPressedThisFrame("Escape"));
+  EXPECT_TRUE(input.KeyReleasedThisFrame("Escape"));
+  EXPECT_FALSE(input.KeyHeld("Escape"));
   world.Step(kFrame);
-  EXPECT_FALSE(input.GetKeyDown("Escape"));
+  EXPECT_FALSE(input.KeyPressedThisFrame("Escape"));
 }
 
 struct AxisCase {
@@ -75,8 +75,8 @@ TEST(InputAxes, HorizontalAndVerticalAddKeysToTheSetValueWithinOne) {
     input.SetAxis("Horizontal", c.set);
     input.SetAxis("Vertical", c.set);
     world.Step(kFrame);
-    EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), c.horizontal) << c.name;
-    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), c.vertical) << c.name;
+    EXPECT_FLOAT_EQ(input.Axis("Horizontal"), c.horizontal) << c.name;
+    EXPECT_FLOAT_EQ(input.Axis("Vertical"), c.vertical) << c.name;
   }
 }
 
@@ -85,24 +85,24 @@ TEST(InputAxes, MouseXIsThisFramesPointerTravelInTensOfPixels) {
   Input& input = world.AddService<Input>();
   input.PointerDown({100, 100});
   world.Step(kFrame);
-  EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f);
+  EXPECT_EQ(input.Axis("Mouse X"), 0.0f);
 
   input.PointerMove({130, 90});
   input.PointerMove({160, 120});
   world.Step(kFrame);
-  EXPECT_FLOAT_EQ(input.GetAxis("Mouse X"), 6.0f);
-  EXPECT_FLOAT_EQ(input.GetAxis("Mouse Y"), 2.0f);
+  EXPECT_FLOAT_EQ(input.Axis("Mouse X"), 6.0f);
+  EXPECT_FLOAT_EQ(input.Axis("Mouse Y"), 2.0f);
 
   world.Step(kFrame);  // no movement
-  EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f);
+  EXPECT_EQ(input.Axis("Mouse X"), 0.0f);
 
   input.PointerUp({140, 120});
   world.Step(kFrame);
-  EXPECT_FLOAT_EQ(input.GetAxis("Mouse X"), -2.0f);
+  EXPECT_FLOAT_EQ(input.Axis("Mouse X"), -2.0f);
 
   input.PointerDown({900, 120});  // a touch screen's pointer jumps; that is no travel
   world.Step(kFrame);
-  EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f);
+  EXPECT_EQ(input.Axis("Mouse X"), 0.0f);
 }
 
 struct StickCase {
