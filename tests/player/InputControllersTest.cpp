@@ -4,10 +4,12 @@
 
 #include "engine/Input.h"
 #include "engine/Joystick.h"
+#include "engine/Screen.h"
 #include "engine/SplineFollower.h"
 #include "engine/World.h"
 #include "level/GameManager.h"
 #include "player/DragController.h"
+#include "player/MouseDrag.h"
 #include "player/SwipeController.h"
 #include "player/ZarqPlayerController.h"
 
@@ -128,6 +130,49 @@ TEST_F(InputDragMode, NothingHappensOnceTheLevelIsFinished) {
   Frames(5);
   EXPECT_FALSE(director_->_playerInput);
   EXPECT_FLOAT_EQ(drag_->_magnitude, 0.0f);
+}
+
+TEST(InputMouseDrag, ADraggedObjectStaysInsideItsBoxAndTurnsInRotateMode) {
+  World world;
+  world.AddService<Input>();
+  world.AddService<Screen>(1080, 1920);
+  SceneObject& camera = world.CreateObject("Camera");
+  camera.tag = "MainCamera";
+  camera.transform().SetPosition({0.0f, 2.0f, -10.0f});
+  SceneObject& dragged = world.CreateObject("Item");
+  dragged.transform().SetPosition({0.0f, 2.0f, 0.0f});
+  auto& drag = dragged.AddComponent<MouseDrag>();
+  Input& input = world.service<Input>();
+  input.SetDragArea(dragged, {{0.0f, 0.0f}, {1080.0f, 1920.0f}});
+  world.Step(1.0 / 60.0);
+
+  struct Case {
+    Vec2 pointer;
+    Vec2 expected;
+  };
+  input.PointerDown({540.0f, 960.0f});
+  world.Step(1.0 / 60.0);
+  for (const Case c : {Case{{0.0f, 0.0f}, {-1.38f, 1.3f}}, Case{{1080.0f, 1920.0f}, {0.92f, 3.0f}},
+                       Case{{540.0f, 960.0f}, {0.0f, 2.0f}}}) {
+    input.PointerMove(c.pointer);
+    world.Step(1.0 / 60.0);
+    const Vec3 at = dragged.transform().position();
+    EXPECT_NEAR(at.x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(at.y, c.expected.y, 1e-4f);
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
+  }
+
+  input.KeyEvent("E", true);
+  world.Step(1.0 / 60.0);
+  EXPECT_TRUE(MouseDrag::Rotate);
+  EXPECT_FALSE(MouseDrag::Translate);
+  input.PointerMove({640.0f, 960.0f});
+  world.Step(1.0 / 60.0);
+  EXPECT_NEAR(dragged.transform().position().x, 0.0f, 1e-4f);
+  EXPECT_GT(glm::abs(dragged.transform().eulerAngles().y - 0.0f), 1.0f);
+  MouseDrag::Translate = true;
+  MouseDrag::Rotate = false;
+  drag.snapped = true;
 }
 
 }  // namespace
