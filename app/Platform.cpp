@@ -9,6 +9,7 @@
 #include "engine/Haptics.h"
 #include "engine/Input.h"
 #include "engine/Notifications.h"
+#include "engine/Physics.h"
 #include "engine/QualitySettings.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
@@ -50,6 +51,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
                                             : std::filesystem::path());
   world->AddService<QualitySettings>();
   world->AddService<Input>();
+  world->AddService<Physics>();
   world->AddService<Screen>(options.screenWidth, options.screenHeight);
   Resources& resources = world->AddService<Resources>(*world, options.content);
   world->AddService<Scenes>(resources);

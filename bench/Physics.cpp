@@ -1,0 +1,126 @@
+// One physics step under a field of moving trigger boxes: 2×2×2 boxes whose home centres are
+// spread uniformly (seeded) over x, z in [0, side) and y in [0, 16), each circling its home in
+// the x-z plane with radius 2, one turn per 100 steps. The side grows with the square root of
+// the count, so the density, and the overlapping pairs per box, stay those of 5,000 boxes over
+// 1000 × 1000 (about 47 pairs at any time): the time per box should then stay flat. Each
+// iteration moves every box (its transform, or a kinematic move) and runs one frame of one
+// physics step: bodies, placing, pair search, trigger events delivered. Also reported: heap
+// allocations per step (the target is none) and the trigger pairs found.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <vector>
+
+#include "engine/BoxCollider.h"
+#include "engine/Physics.h"
+#include "engine/World.h"
+
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+// Every allocation of the program comes through here. Not inlined: GCC would otherwise see
+// free() meet a pointer from operator new and warn.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+
+namespace {
+
+using zarq::Vec3;
+
+constexpr int kTurnSteps = 100;
+constexpr double kStep = 0.02;
+
+struct Mover {
+  zarq::Transform* transform;
+  zarq::RigidBody* body;  // for kinematic moves; null when the transform is moved
+  Vec3 home;
+  int phase;
+};
+
+// Arg 0: boxes; arg 1: 1 when every box is a trigger, 2 when every other one is;
+// arg 2: 0 to move transforms, 1 for kinematic moves.
+void TriggerField(benchmark::State& state) {
+  const auto boxes = static_cast<int>(state.range(0));
+  const bool halfTriggers = state.range(1) == 2;
+  const bool kinematic = state.range(2) == 1;
+  const float side = 1000.0f * std::sqrt(static_cast<float>(boxes) / 5000.0f);
+
+  zarq::World world;
+  auto& physics = world.AddService<zarq::Physics>();
+  std::mt19937 random(20240611u);
+  std::uniform_real_distribution<float> across(0.0f, side), up(0.0f, 16.0f);
+  std::uniform_int_distribution<int> phase(0, kTurnSteps - 1);
+  std::vector<Mover> movers;
+  movers.reserve(static_cast<std::size_t>(boxes));
+  for (int i = 0; i < boxes; ++i) {
+    zarq::SceneObject& object = world.CreateObject("Box");
+    const float x = across(random), y = up(random), z = across(random);
+    object.transform().localPosition = Vec3(x, y, z);
+    auto& box = object.AddComponent<zarq::BoxCollider>();
+    box.size = Vec3(2.0f);
+    box.isTrigger = !halfTriggers || i % 2 == 0;
+    zarq::RigidBody* body = nullptr;
+    if (kinematic) {
+      body = &object.AddComponent<zarq::RigidBody>();
+      body->isKinematic = true;
+    }
+    movers.push_back({&object.transform(), body, Vec3(x, y, z), phase(random)});
+  }
+  Vec3 circle[kTurnSteps];
+  for (int k = 0; k < kTurnSteps; ++k) {
+    const double angle = 2.0 * 3.14159265358979323846 * k / kTurnSteps;
+    circle[k] = Vec3(2.0 * std::cos(angle), 0.0, 2.0 * std::sin(angle));
+  }
+
+  long step = 0;
+  auto moveAndStep = [&] {
+    for (const Mover& mover : movers) {
+      const Vec3 at = mover.home + circle[(mover.phase + step) % kTurnSteps];
+      if (mover.body)
+        mover.body->MovePosition(at);
+      else
+        mover.transform->localPosition = at;
+    }
+    world.Step(kStep);
+    ++step;
+  };
+  for (int i = 0; i < 2 * kTurnSteps; ++i) moveAndStep();  // every vector at its full size
+
+  const std::size_t before = allocations;
+  double pairs = 0;
+  for (auto _ : state) {
+    moveAndStep();
+    pairs += static_cast<double>(physics.triggerPairCount());
+  }
+  const auto steps = static_cast<double>(state.iterations());
+  state.counters["allocs/step"] = static_cast<double>(allocations - before) / steps;
+  state.counters["pairs"] = pairs / steps;
+  state.counters["per box"] = benchmark::Counter(
+      boxes * steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(TriggerField)
+    ->ArgNames({"boxes", "triggers 1/", "kinematic"})
+    ->Args({500, 1, 0})
+    ->Args({5000, 1, 0})
+    ->Args({50000, 1, 0})
+    ->Args({5000, 2, 0})
+    ->Args({5000, 1, 1})
+    ->Args({50000, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
