@@ -1,0 +1,62 @@
+#include "player/Collector.h"
+
+#include "audio/MakeNoiseZarq.h"
+#include "engine/Collider.h"
+#include "engine/RigidBody.h"
+#include "engine/World.h"
+#include "level/GameManager.h"
+
+namespace zarq {
+
+namespace {
+constexpr int kGemSound = 3;
+constexpr int kKeySound = 4;
+
+bool IsPlayerCollector(const std::string& tag) {
+  return tag == "Player" || tag == "PlayerCollectorColliderLeft" ||
+         tag == "PlayerCollectorColliderRight";
+}
+}  // namespace
+
+void Collector::Describe(TypeBuilder<Collector>& type) {
+  type.Field("_collectType", &Collector::_collectType)
+      .Field("_collectibleType", &Collector::_collectibleType)
+      .Field("canCollectible", &Collector::canCollectible)
+      .Field("amount", &Collector::amount)
+      .Field("dollarCollectorGO", &Collector::dollarCollectorGO)
+      .Field("coinCollectorGO", &Collector::coinCollectorGO)
+      .Field("gemCollectorGO", &Collector::gemCollectorGO)
+      .Field("keyCollectorGO", &Collector::keyCollectorGO)
+      .Field("isTriggeredWithPlayer", &Collector::isTriggeredWithPlayer)
+      .Field("_gameManager", &Collector::_gameManager);
+}
+ZARQ_REGISTER(Collector);
+
+void Collector::OnStart() {
+  _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
+  gemCollectorGO = Ref<SceneObject>(world().FindByName("GemKeeper"));
+  keyCollectorGO = Ref<SceneObject>(world().FindByName("KeyKeeper"));
+}
+
+// The body and both side collectors can reach the same pick-up, often in one physics step;
+// the touched flag lets only the first of them count.
+void Collector::OnTriggerEntered(Collider& other) {
+  if (!IsPlayerCollector(other.object().tag)) return;
+  if (_collectType != CollectType::WithPlayer || isTriggeredWithPlayer) return;
+  isTriggeredWithPlayer = true;
+  if (RigidBody* body = GetComponent<RigidBody>()) body->isKinematic = true;
+
+  if (_collectibleType == CollectibleType::Key && keyCollectorGO)
+    object().SetParent(keyCollectorGO.get(), true);
+  else if (_collectibleType == CollectibleType::Gem && gemCollectorGO)
+    object().SetParent(gemCollectorGO.get(), true);
+
+  MakeNoiseZarq* noise = _gameManager ? _gameManager->_makeNoise.get() : nullptr;
+  if (!noise) return;
+  if (_collectibleType == CollectibleType::Key)
+    noise->PlaySFX(kKeySound);
+  else if (_collectibleType == CollectibleType::Gem)
+    noise->PlaySFX(kGemSound);
+}
+
+}  // namespace zarq

@@ -1,0 +1,31 @@
+#pragma once
+// A gem, key, coin or dollar that the runner picks up with its body or its side collectors.
+// Gems and keys then join their keeper object and travel with it.
+#include "engine/TypeRegistry.h"
+#include "player/CollectType.h"
+#include "player/CollectibleType.h"
+
+namespace zarq {
+
+class GameManager;
+
+class Collector : public Component {
+ public:
+  CollectType _collectType = CollectType::WithPlayer;
+  CollectibleType _collectibleType = CollectibleType::Gem;
+  bool canCollectible = false;
+  int amount = 0;
+  Ref<SceneObject> dollarCollectorGO;
+  Ref<SceneObject> coinCollectorGO;
+  Ref<SceneObject> gemCollectorGO;  // "GemKeeper", found when first enabled
+  Ref<SceneObject> keyCollectorGO;  // "KeyKeeper", found when first enabled
+  bool isTriggeredWithPlayer = false;
+  Ref<GameManager> _gameManager;
+
+  void OnStart() override;
+  void OnTriggerEntered(Collider& other) override;
+
+  static void Describe(TypeBuilder<Collector>& type);
+};
+
+}  // namespace zarq

@@ -1,0 +1,69 @@
+#include "player/DollarCollect.h"
+
+#include "audio/MakeNoiseZarq.h"
+#include "engine/Collider.h"
+#include "engine/RigidBody.h"
+#include "engine/World.h"
+#include "level/GameManager.h"
+
+namespace zarq {
+
+namespace {
+constexpr int kDollarSound = 67;
+}  // namespace
+
+void DollarCollect::Describe(TypeBuilder<DollarCollect>& type) {
+  type.Field("_collectType", &DollarCollect::_collectType)
+      .Field("_collectibleType", &DollarCollect::_collectibleType)
+      .Field("canCollectible", &DollarCollect::canCollectible)
+      .Field("amount", &DollarCollect::amount)
+      .Field("dollarCollectorGO", &DollarCollect::dollarCollectorGO)
+      .Field("isTriggeredWithPlayer", &DollarCollect::isTriggeredWithPlayer)
+      .Field("accelerationSpeed", &DollarCollect::accelerationSpeed)
+      .Field("fly", &DollarCollect::fly)
+      .Field("_gameManager", &DollarCollect::_gameManager);
+}
+ZARQ_REGISTER(DollarCollect);
+
+void DollarCollect::OnStart() {
+  _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
+}
+
+void DollarCollect::OnTriggerEntered(Collider& other) {
+  if (other.object().tag != "Player") return;
+  if (_collectType != CollectType::WithPlayer || isTriggeredWithPlayer) return;
+  isTriggeredWithPlayer = true;
+  MakeKinematic();
+  if (_gameManager && _gameManager->_makeNoise) _gameManager->_makeNoise->PlaySFX(kDollarSound);
+}
+
+void DollarCollect::OnFrame() {
+  if (isTriggeredWithPlayer && _collectType == CollectType::WithPlayer) PullTowardCollector();
+  if (_collectType == CollectType::Automatic && canCollectible) {
+    canCollectible = false;
+    StartRoutine(FlyIE());
+  }
+  if (fly) PullTowardCollector();
+}
+
+Routine DollarCollect::FlyIE() {
+  co_await Wait(3.0f);
+  MakeKinematic();
+  fly = true;
+}
+
+// The pull grows every frame, so the dollar closes in faster and faster on a point that may
+// itself be moving; it never arrives for good and is never removed here.
+void DollarCollect::PullTowardCollector() {
+  accelerationSpeed += 0.1f;
+  if (!dollarCollectorGO) return;
+  Transform& self = transform();
+  const float fraction = Clamp01(world().time().deltaTime() * (accelerationSpeed + 2.5f));
+  self.SetPosition(Lerp(self.position(), dollarCollectorGO->transform().position(), fraction));
+}
+
+void DollarCollect::MakeKinematic() {
+  if (RigidBody* body = GetComponent<RigidBody>()) body->isKinematic = true;
+}
+
+}  // namespace zarq
