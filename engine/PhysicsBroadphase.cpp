@@ -21,7 +21,8 @@ constexpr std::uint32_t kGone = std::numeric_limits<std::uint32_t>::max();
 constexpr int kCellScale = 1;
 
 std::uint64_t Pack(std::int32_t x, std::int32_t z) {
-  return static_cast<std::uint64_t>(x + kCellBias) << 32 | static_cast<std::uint64_t>(z + kCellBias);
+  return static_cast<std::uint64_t>(x + kCellBias) << 32 |
+         static_cast<std::uint64_t>(z + kCellBias);
 }
 
 bool Meet(std::uint8_t a, std::uint8_t b) {
@@ -214,9 +215,9 @@ void Broadphase::SweepLarge(const Bounds* bounds, const std::uint8_t* roles, std
     } else {
       for (std::int32_t x = x0; x <= x1; ++x) {
         const std::uint64_t high = Pack(x, z1);
-        auto at = std::lower_bound(begin, end, Pack(x, z0), [](const Entry& entry, std::uint64_t key) {
-          return entry.key < key;
-        });
+        auto at =
+            std::lower_bound(begin, end, Pack(x, z0),
+                             [](const Entry& entry, std::uint64_t key) { return entry.key < key; });
         for (; at != end && at->key <= high; ++at) test(static_cast<std::size_t>(at - begin));
       }
     }

@@ -61,8 +61,8 @@ class Broadphase {
   void SweepLarge(const Bounds* bounds, const std::uint8_t* roles, std::size_t filed,
                   std::vector<ProxyPair>& pairs) const;
 
-  std::vector<Entry> entries_;        // one per proxy, by column, then a sentinel
-  std::vector<std::uint64_t> keyOf_;  // by proxy
+  std::vector<Entry> entries_;         // one per proxy, by column, then a sentinel
+  std::vector<std::uint64_t> keyOf_;   // by proxy
   std::vector<std::uint32_t> slotOf_;  // where each proxy's entry is, when slotsKnown_
   bool slotsKnown_ = true;
   // The filed colliders' bounds and roles in the entries' order, so that the sweep reads
