@@ -108,8 +108,8 @@ void TriggerField(benchmark::State& state) {
   const auto steps = static_cast<double>(state.iterations());
   state.counters["allocs/step"] = static_cast<double>(allocations - before) / steps;
   state.counters["pairs"] = pairs / steps;
-  state.counters["per box"] = benchmark::Counter(
-      boxes * steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per box"] =
+      benchmark::Counter(boxes * steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TriggerField)
     ->ArgNames({"boxes", "triggers 1/", "kinematic"})

@@ -33,7 +33,7 @@ RigidBody* Physics::BodyOf(const Collider& collider) {
 void Physics::Join(Collider& collider) {
   if (collider.registration_.proxy >= 0) return;
   collider.registration_.proxy = static_cast<std::int32_t>(proxies_.size());
-  collider.registration_.body = BodyOf(collider);
+  Link(collider, BodyOf(collider));
   broadphase_.Added(static_cast<std::uint32_t>(proxies_.size()));
   proxies_.push_back({&collider, nextNumber_++});
   bounds_.emplace_back();
@@ -48,7 +48,7 @@ void Physics::Join(RigidBody& body) {
   bodies_.push_back(&body);
   // Colliders below it that joined first move with it from now on.
   for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true))
-    if (collider->registration_.proxy >= 0) collider->registration_.body = BodyOf(*collider);
+    if (collider->registration_.proxy >= 0) Link(*collider, BodyOf(*collider));
 }
 
 void Physics::Forget(Component& component) {
@@ -92,22 +92,34 @@ void Physics::Leave(Collider& collider) {
   roles_.pop_back();
   groups_.pop_back();
   collider.registration_.proxy = -1;
-  collider.registration_.body = nullptr;
+  Link(collider, nullptr);
 
   // Now, while the collider is still there to be named.
   if (events_.size() > from) Deliver(from);
 }
 
 void Physics::Leave(RigidBody& body) {
-  const std::int32_t index = body.pending_.index;
-  if (index < 0) return;
-  bodies_[index] = bodies_.back();
-  bodies_[index]->pending_.index = index;
-  bodies_.pop_back();
-  body.pending_.index = -1;
-  for (const Proxy& proxy : proxies_)
-    if (proxy.collider->registration_.body == &body)
-      proxy.collider->registration_.body = BodyOf(*proxy.collider);
+  if (const std::int32_t index = body.pending_.index; index >= 0) {
+    bodies_[index] = bodies_.back();
+    bodies_[index]->pending_.index = index;
+    bodies_.pop_back();
+    body.pending_.index = -1;
+  }
+  // Its colliders are nearly always below it; the rest only if one was moved elsewhere.
+  if (body.pending_.linked > 0)
+    for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true))
+      if (collider->registration_.body == &body) Link(*collider, BodyOf(*collider));
+  if (body.pending_.linked > 0)
+    for (const Proxy& proxy : proxies_)
+      if (proxy.collider->registration_.body == &body)
+        Link(*proxy.collider, BodyOf(*proxy.collider));
+}
+
+void Physics::Link(Collider& collider, RigidBody* body) {
+  RigidBody*& linked = collider.registration_.body;
+  if (linked) --linked->pending_.linked;
+  linked = body;
+  if (linked) ++linked->pending_.linked;
 }
 
 void Physics::PhysicsStep(World& world) {
@@ -207,8 +219,7 @@ void Physics::TestPairs() {
       found_.push_back({key, low, high});
     } else {
       Contact contact;
-      if (Overlap(a, b, &contact))
-        touches_.push_back({key, first, second, contact});
+      if (Overlap(a, b, &contact)) touches_.push_back({key, first, second, contact});
     }
   }
   auto byKey = [](const auto& a, const auto& b) { return a.key < b.key; };

@@ -5,26 +5,29 @@
 //   1. Bodies move, in the order they joined (see RigidBody.h): pending moves, then
 //      velocity, gravity and forces for the non-kinematic ones.
 //   2. Every collider is placed where its object's transform now puts it.
-//   3. Overlapping pairs are found: a spatial hash of the colliders' bounds, then the exact
-//      shapes. Touching is not overlapping.
+//   3. Overlapping pairs are found: the colliders' bounds by columns of the ground plane (see
+//      PhysicsBroadphase.h), then the exact shapes. Touching is not overlapping.
 //   4. Non-kinematic bodies are pushed out of the solid colliders their solid colliders sink
 //      into, along the shortest way out, and lose the part of their velocity that points in.
 //      That is all the solid response there is: no bounce, friction, spin or stacking solver;
-//      two moving bodies share the push; colliders with no moving body never push each other.
+//      two moving bodies share the push; kinematic bodies and colliders without a body are
+//      never pushed.
 //      The trigger tests of this step saw the poses before the push.
 //   5. Trigger events are collected for every pair with at least one trigger, then delivered.
 //
 // Which colliders take part: those that are active (enabled, object shown in the hierarchy)
-// at the step. Two colliders of one rigid body (a body moves the colliders on its object and
-// on descendants without a body of their own), or two on one object, never pair up.
+// at the step, in a World that had this service before they were first shown. Two colliders
+// of one rigid body (a body moves the colliders on its object and on descendants without a
+// body of their own), or two on one object, never pair up.
 //
 // Events. A pair is "entered" on the first step it overlaps, "stays" on every later step it
 // still does, and is "left" on the first step it does not: the shapes came apart, or either
 // collider was disabled, its object hidden, or it stopped being a trigger (with no trigger
 // left in the pair). A collider destroyed mid-overlap ends its pairs when it goes, at the end
 // of the frame: the other side receives "left" at once, during the destruction, while the
-// destroyed collider can still be looked at. Only active components receive events; a hidden
-// or destroyed object's own components receive nothing.
+// destroyed collider can still be looked at. Only components active at delivery receive
+// events: a hidden or destroyed object's own receive nothing, while the rest of an object
+// whose collider alone was disabled or destroyed hears the "left" too.
 //
 // Order. Colliders are numbered as they join the service (when first shown: creation order).
 // The events of a step come pair by pair, ordered by the pair's lower number and then its
@@ -35,7 +38,8 @@
 // Hooks may do anything during delivery. The events of a step are all collected first, so
 // hiding, disabling, moving or enabling colliders changes what the next step finds, not what
 // this step delivers; a component made inactive by an earlier hook receives no later event;
-// and no event is delivered, or continued, once one of its two colliders has been destroyed.
+// and no event is delivered, or continued, once one of its two colliders has been destroyed
+// (a pair whose "entered" had not gone out by then ends without a "left").
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -126,6 +130,7 @@ class Physics final : public Service {
   void SendToObject(std::size_t event, SceneObject& object, Collider& other);
   void Leave(Collider& collider);
   void Leave(RigidBody& body);
+  void Link(Collider& collider, RigidBody* body);
   RigidBody* MovingBody(std::uint32_t proxy) const;
 
   std::uint32_t nextNumber_ = 1;

@@ -60,7 +60,7 @@ struct Codec<Freeze> {
 
 class RigidBody : public Component {
  public:
-  float mass = 1.0f;  // forces divide by it; at most 1e7 times a force
+  float mass = 1.0f;  // forces divide by it (by 1e-7 at the least)
   float drag = 0.0f;  // per second: each step keeps (1 - drag × step) of the velocity
   float angularDrag = 0.05f;
   bool useGravity = true;
@@ -96,6 +96,7 @@ class RigidBody : public Component {
     bool turns = false;
     std::int32_t index = -1;
     std::int32_t push = -1;  // its slot among this step's push-outs
+    int linked = 0;          // colliders that move with it
   };
   Pending pending_;
 };

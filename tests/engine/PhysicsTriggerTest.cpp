@@ -209,6 +209,20 @@ TEST_F(PhysicsTriggerTest, BodyObjectHearsItsChildColliders) {
                           "Player entered Coin", "Coin entered Side"));
 }
 
+TEST_F(PhysicsTriggerTest, CollidersOfADestroyedBodyAreOnTheirOwnAgain) {
+  SceneObject& player = world.CreateObject("Player");
+  player.AddComponent<BoxCollider>();
+  player.AddComponent<Recorder>();
+  player.AddComponent<RigidBody>().isKinematic = true;
+  SceneObject& side = world.CreateObject("Side", &player);
+  side.AddComponent<BoxCollider>().isTrigger = true;
+  side.AddComponent<Recorder>();
+  Steps(1);
+  world.Destroy(*player.GetComponent<RigidBody>());
+  Steps(2);  // the body goes at the end of the first of these frames
+  EXPECT_THAT(journal, ElementsAre("Player entered Side", "Side entered Player"));
+}
+
 TEST_F(PhysicsTriggerTest, SpheresAndBoxesPairByShapeNotBounds) {
   Box("Box", 0.0f, true);
   SceneObject& ball = world.CreateObject("Ball");
