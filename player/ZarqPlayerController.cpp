@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/MakeNoiseZarq.h"
 #include "audio/PlayerVoice.h"
+#include "camera/CamControlTrigger.h"
+#include "camera/CameraFollow.h"
 #include "engine/Animator.h"
+#include "engine/Collider.h"
 #include "engine/FullBodyIK.h"
 #include "engine/Input.h"
 #include "engine/RagdollPuppet.h"
+#include "engine/RigidBody.h"
 #include "engine/SplineFollower.h"
 #include "engine/Text3D.h"
 #include "engine/World.h"
@@ -23,6 +28,7 @@ void ZarqPlayerController::Describe(TypeBuilder<ZarqPlayerController>& type) {
       .Field("_myTransform", &ZarqPlayerController::_myTransform)
       .Field("_mainCameraTransform", &ZarqPlayerController::_mainCameraTransform)
       .Field("_ANIMATOR", &ZarqPlayerController::_ANIMATOR)
+      .Field("_rigidbody", &ZarqPlayerController::_rigidbody)
       .Field("run", &ZarqPlayerController::run)
       .Field("stopCharacter", &ZarqPlayerController::stopCharacter)
       .Field("gameWillEnd", &ZarqPlayerController::gameWillEnd)
@@ -168,11 +174,19 @@ void ZarqPlayerController::CutSceneEnter() {
     _ANIMATOR->SetFloat("Y", 0.0f);
     _ANIMATOR->applyRootMotion = false;
   }
+  if (_rigidbody) {
+    _rigidbody->isKinematic = true;
+    _rigidbody->constraints = Freeze::Rotation;
+  }
   run = false;
 }
 
 void ZarqPlayerController::CutSceneExit() {
   if (_ANIMATOR) _ANIMATOR->applyRootMotion = true;
+  if (_rigidbody) {
+    _rigidbody->isKinematic = false;
+    _rigidbody->constraints = Freeze::Rotation | Freeze::PositionY;
+  }
   run = true;
 }
 
@@ -306,6 +320,57 @@ Routine ZarqPlayerController::SetSpeedIE(float speed) {
 
 void ZarqPlayerController::SetSpeed(float speed) {
   StartRoutine(SetSpeedIE(speed));
+}
+
+void ZarqPlayerController::OnTriggerEntered(Collider& other) {
+  TouchedVolume(other, true);
+}
+void ZarqPlayerController::OnTriggerStays(Collider& other) {
+  TouchedVolume(other, false);
+}
+
+void ZarqPlayerController::TouchedVolume(Collider& other, bool entered) {
+  SceneObject& volume = other.object();
+  // The runner's collectors report the same volume in the same step; a stage start or
+  // checkpoint hidden by the first report is done.
+  if (!volume.shownInHierarchy()) return;
+  // A zone still overlapped takes over again only when no zone is current: re-applying every
+  // zone the runner stays in would flip the camera between two overlapping zones each step.
+  const bool takesOver = entered || !_camControllerTrigger;
+  if (volume.tag == "Cam" && _camControllerTrigger.get() != &volume && takesOver) {
+    _camControllerTrigger = Ref<SceneObject>(volume);
+    const CamControlTrigger* zone = volume.GetComponent<CamControlTrigger>();
+    if (CameraFollow* camera = FollowCamera(); zone && camera)
+      camera->SetCamControlValues(zone->camSetup);
+  }
+  if (volume.tag == "ST") {
+    if (_gameManager) _gameManager->NextStage();
+    volume.SetShown(false);
+  }
+  if (volume.tag == "CP") {
+    volume.SetShown(false);
+    if (_gameManager && _gameManager->_makeNoise) _gameManager->_makeNoise->PlaySFX(35);
+  }
+}
+
+void ZarqPlayerController::OnTriggerLeft(Collider& other) {
+  SceneObject& volume = other.object();
+  if (volume.tag != "Cam" || _camControllerTrigger.get() != &volume) return;
+  const CamControlTrigger* zone = volume.GetComponent<CamControlTrigger>();
+  if (!zone || !zone->camSetup.setDefaultOnExit) return;
+  _camControllerTrigger.Reset();
+  CameraFollow* follow = FollowCamera();
+  if (!follow) return;
+  CameraFollow& camera = *follow;
+  if (zone->camSetup.overWriteDefaultCamDamp > 0.0f)
+    camera._defaultCamSetup.camDamp = zone->camSetup.overWriteDefaultCamDamp;
+  camera.SetCamControlValues(camera._defaultCamSetup);
+}
+
+CameraFollow* ZarqPlayerController::FollowCamera() const {
+  if (_gameManager && _gameManager->_cameraFollow) return _gameManager->_cameraFollow.get();
+  // A level that brings its own rig is found once it is in the scene.
+  return world().FindFirst<CameraFollow>();
 }
 
 void ZarqPlayerController::OpenLevelFailed() {

@@ -10,6 +10,7 @@
 namespace zarq {
 
 class Animator;
+class CameraFollow;
 class FullBodyIK;
 class GameManager;
 class RagdollPuppet;
@@ -102,10 +103,16 @@ class ZarqPlayerController : public Component {
   // Starts SetSpeedIE, for the scene's events.
   void SetSpeed(float speed);
 
+  void OnTriggerEntered(Collider& other) override;
+  void OnTriggerStays(Collider& other) override;
+  void OnTriggerLeft(Collider& other) override;
+
   static void Describe(TypeBuilder<ZarqPlayerController>& type);
 
  private:
+  void TouchedVolume(Collider& other, bool entered);
   void OpenLevelFailed();
+  CameraFollow* FollowCamera() const;
   // The trail piece at the clamped activeBodyPartId, if the list has one there.
   SceneObject* PieceAtClampedIndex();
 };

@@ -1,0 +1,24 @@
+#include "player/MoveScr.h"
+
+#include "engine/RigidBody.h"
+#include "engine/World.h"
+#include "player/PointerPush.h"
+
+namespace zarq {
+
+void MoveScr::Describe(TypeBuilder<MoveScr>& type) {
+  type.Field("Speed", &MoveScr::Speed)
+      .Field("_rigidbody", &MoveScr::_rigidbody)
+      .Field("force", &MoveScr::force);
+}
+ZARQ_REGISTER(MoveScr);
+
+void MoveScr::OnStart() {
+  _rigidbody = Ref<RigidBody>(GetComponent<RigidBody>());
+}
+
+void MoveScr::OnPhysicsStep() {
+  PushByPointer(world(), _rigidbody.get(), force, Speed);
+}
+
+}  // namespace zarq

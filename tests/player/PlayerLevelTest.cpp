@@ -1,0 +1,209 @@
+// The runner of the shipped level: its set-up, the volumes it runs through (camera zones,
+// the checkpoint, the stage start), the developer key, cut scenes and its scale.
+#include <gtest/gtest.h>
+#include "engine/Animator.h"
+
+#include <memory>
+#include <string>
+
+#include "app/Platform.h"
+#include "camera/CamControlTrigger.h"
+#include "camera/CameraFollow.h"
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/BoxCollider.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/Resources.h"
+#include "engine/RigidBody.h"
+#include "engine/Scenes.h"
+#include "engine/SplineFollower.h"
+#include "level/GameManager.h"
+#include "level/LevelManagerSimple.h"
+#include "player/SwipeController.h"
+#include "player/ZarqPlayerController.h"
+
+namespace zarq::testing {
+namespace {
+
+class PlayerLevel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformOptions options;
+    options.content = ZARQ_CONTENT_DIR;
+    options.clock = kDefaultSimClock;
+    world_ = MakeWorld(options);
+    // Colliders join the physics service when they come into the scene.
+    if (!world_->FindService<Physics>()) world_->AddService<Physics>();
+    // As after the splash: the persistent root is there before the level loads.
+    ASSERT_NE(world_->service<Resources>().Spawn("ZarqPrefab"), nullptr);
+    Frames(1);
+    ASSERT_TRUE(world_->service<Scenes>().LoadNow("Level"));
+    Frames(1);
+    manager_ = world_->FindFirst<GameManager>();
+    ASSERT_NE(manager_, nullptr);
+    ASSERT_TRUE(manager_->_zarqPlayerController);
+  }
+
+  void Frames(int count, double frame = 1.0 / 60.0) {
+    for (int i = 0; i < count; ++i) world_->Step(frame);
+  }
+
+  Input& input() { return world_->service<Input>(); }
+  GameManager& manager() { return *manager_; }
+  ZarqPlayerController& player() { return *manager_->_zarqPlayerController; }
+  SwipeController& swipe() { return *player().GetComponent<SwipeController>(); }
+  SplineFollower& track() { return *player().trackFollower; }
+  SceneObject& carrier() { return track().object(); }
+
+  std::unique_ptr<World> world_;
+  GameManager* manager_ = nullptr;
+};
+
+class PlayerInLevel : public PlayerLevel {
+ protected:
+  // The carrier stands still (its follower is off before the first swipe), so the runner is
+  // put where a test wants it and the next physics steps see it there.
+  void PutAt(float z) {
+    carrier().transform().SetPosition({0.0f, 0.0f, z});
+    Frames(3);
+  }
+  CameraFollow& camera() { return *world_->FindFirst<CameraFollow>(); }
+  SceneObject& Volume(const char* path) { return *world_->FindByPath(path); }
+  int CheckpointSounds() {
+    int count = 0;
+    for (const SoundEvent& sound : world_->service<Audio>().sounds())
+      if (sound.kind == SoundEvent::Kind::Play &&
+          sound.clip.find("Checkpoint") != std::string::npos)
+        ++count;
+    return count;
+  }
+};
+
+TEST_F(PlayerInLevel, ACameraZoneAppliesOnceWhileOverlappedAndStaysCurrentWithoutExitDefault) {
+  SceneObject& zone = Volume("Lv1/Stage1/Content/CamZoneStart");
+  PutAt(6.0f);
+  EXPECT_EQ(player()._camControllerTrigger.get(), &zone);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camHeight, 4.0f);
+
+  // Edits to the zone after it applied are not picked up while the runner stays inside.
+  zone.GetComponent<CamControlTrigger>()->camSetup.camHeight = 99.0f;
+  Frames(10);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camHeight, 4.0f);
+
+  PutAt(20.0f);  // out, and the zone does not restore the default on exit
+  EXPECT_EQ(player()._camControllerTrigger.get(), &zone);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camHeight, 4.0f);
+}
+
+TEST_F(PlayerInLevel, ASecondZoneTakesOverAtOnceAndLeavingTheFirstThenDoesNothing) {
+  SceneObject& first = Volume("Lv1/Stage1/Content/CamZoneStart");
+  SceneObject& second = world_->CreateObject("Overlapping");
+  second.tag = "Cam";
+  second.transform().SetPosition({0.0f, 1.0f, 12.0f});
+  auto& box = second.AddComponent<BoxCollider>();
+  box.isTrigger = true;
+  box.size = {6.0f, 4.0f, 6.0f};  // z 9..15, overlapping the first zone's 1..11
+  CamSetup& setup = second.AddComponent<CamControlTrigger>().camSetup;
+  setup.camHeight = 7.0f;
+  setup.setDefaultOnExit = true;
+  first.GetComponent<CamControlTrigger>()->camSetup.setDefaultOnExit = true;
+
+  PutAt(5.0f);
+  EXPECT_EQ(player()._camControllerTrigger.get(), &first);
+  PutAt(10.0f);  // inside both
+  EXPECT_EQ(player()._camControllerTrigger.get(), &second);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camHeight, 7.0f);
+  PutAt(13.0f);  // out of the first only
+  EXPECT_EQ(player()._camControllerTrigger.get(), &second);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camHeight, 7.0f);
+}
+
+TEST_F(PlayerInLevel, LeavingAZoneWithExitDefaultRestoresTheDefaultWithItsDamp) {
+  PutAt(55.0f);  // the stage start shows the second stage
+  PutAt(80.0f);
+  SceneObject& wide = Volume("Lv1/Stage2/Content/CamZoneWide");
+  EXPECT_EQ(player()._camControllerTrigger.get(), &wide);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camHeight, 6.0f);
+  PutAt(100.0f);
+  EXPECT_FALSE(player()._camControllerTrigger);
+  EXPECT_FLOAT_EQ(camera()._defaultCamSetup.camDamp, 5.0f);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camHeight, 5.0f);
+  EXPECT_FLOAT_EQ(camera()._currentCamSetup.camDamp, 5.0f);
+}
+
+TEST_F(PlayerInLevel, TheCheckpointPlaysItsSoundOnceAndHides) {
+  SceneObject& checkpoint = Volume("Lv1/Stage1/Content/Checkpoint");
+  const int before = CheckpointSounds();
+  PutAt(30.0f);
+  Frames(10);
+  EXPECT_EQ(CheckpointSounds(), before + 1);
+  EXPECT_FALSE(checkpoint.shown());
+  PutAt(31.0f);
+  PutAt(30.0f);
+  EXPECT_EQ(CheckpointSounds(), before + 1);
+}
+
+TEST_F(PlayerInLevel, TheStageStartAdvancesToTheNextStageOnce) {
+  SceneObject& start = Volume("Lv1/Stage1/Content/StageStart");
+  ASSERT_EQ(manager()._levelManager->stageIndex, 0);
+  PutAt(55.0f);
+  Frames(10);
+  EXPECT_EQ(manager()._levelManager->stageIndex, 1);
+  EXPECT_FALSE(start.shown());
+  EXPECT_TRUE(Volume("Lv1/Stage2/Content").shownInHierarchy());
+  EXPECT_FALSE(Volume("Lv1/Stage1/Content").shownInHierarchy());
+}
+
+TEST_F(PlayerInLevel, SetupResetsTheEndingsAndTheTrailLists) {
+  ZarqPlayerController& p = player();
+  p.touchedWater = p.unpinned = p.gameEnded = p._death = true;
+  manager()._inputDeactivated = true;
+  p.dollarChildObjects.push_back(Ref<SceneObject>(world_->CreateObject("Piece")));
+  p.dollarChildObjectsActive.push_back(p.dollarChildObjects.back());
+  p.Setup();
+  EXPECT_FALSE(p.touchedWater || p.unpinned || p.gameEnded || p._death);
+  EXPECT_FALSE(manager()._inputDeactivated);
+  EXPECT_TRUE(p.dollarChildObjects.empty());
+  EXPECT_TRUE(p.dollarChildObjectsActive.empty());
+  EXPECT_TRUE(p.run);
+  EXPECT_EQ(p._ANIMATOR.get(), p.GetComponent<Animator>());
+  EXPECT_EQ(p._myTransform.get(), &p.object());
+}
+
+TEST_F(PlayerInLevel, TheDeveloperKeyEndsTheRunEvenBeforeTheFirstSwipe) {
+  input().KeyEvent("J", true);
+  Frames(1);
+  EXPECT_TRUE(player().gameWillEnd);
+  EXPECT_TRUE(player().stopCharacter);
+  EXPECT_FALSE(manager()._playerInput);
+}
+
+TEST_F(PlayerInLevel, CutScenesPauseTheRunnerAndHandTheBodyBack) {
+  ZarqPlayerController& p = player();
+  p.CutSceneEnter();
+  EXPECT_FALSE(p.run);
+  EXPECT_TRUE(p._rigidbody->isKinematic);
+  EXPECT_EQ(p._rigidbody->constraints, Freeze::Rotation);
+  // The scale fix and the developer keys wait while the cut scene runs.
+  input().KeyEvent("J", true);
+  Frames(1);
+  EXPECT_FALSE(p.gameWillEnd);
+  p.CutSceneExit();
+  EXPECT_TRUE(p.run);
+  EXPECT_FALSE(p._rigidbody->isKinematic);
+  EXPECT_EQ(p._rigidbody->constraints, Freeze::Rotation | Freeze::PositionY);
+  EXPECT_TRUE(p._ANIMATOR->applyRootMotion);
+}
+
+TEST_F(PlayerInLevel, TheRunnerKeepsItsSizeUnderAScaledCarrier) {
+  carrier().transform().localScale = {2.0f, 4.0f, 0.5f};
+  Frames(1);
+  const Vec3 scale = player().transform().localScale;
+  EXPECT_FLOAT_EQ(scale.x, 0.5f);
+  EXPECT_FLOAT_EQ(scale.y, 0.25f);
+  EXPECT_FLOAT_EQ(scale.z, 2.0f);
+}
+
+}  // namespace
+}  // namespace zarq::testing
