@@ -1,0 +1,29 @@
+#include "player/CollectController.h"
+
+#include "engine/Collider.h"
+#include "engine/RigidBody.h"
+#include "player/SynchMovement.h"
+
+namespace zarq {
+
+void CollectController::Describe(TypeBuilder<CollectController>& type) {
+  type.Field("synchMove", &CollectController::synchMove);
+}
+ZARQ_REGISTER(CollectController);
+
+void CollectController::OnTriggerEntered(Collider& other) {
+  SceneObject& bundle = other.object();
+  if (bundle.tag != "Money") return;
+  SynchMovement* follow = bundle.GetComponent<SynchMovement>();
+  if (!follow) return;
+  synchMove = Ref<SynchMovement>(follow);
+  follow->lastCollisionTrans = Ref<SceneObject>(&object());
+  other.isTrigger = false;
+  if (RigidBody* body = bundle.GetComponent<RigidBody>()) body->isKinematic = false;
+  bundle.AddComponent<CollectController>();
+  // Retagged, it can never be collected again, not even by its own new collector.
+  bundle.tag = "Untagged";
+  SetEnabled(false);
+}
+
+}  // namespace zarq
