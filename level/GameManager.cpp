@@ -174,6 +174,7 @@ void GameManager::OnStart() {
   _giveMeTheMusic = Ref<GiveMeTheMusic>(world().FindFirst<GiveMeTheMusic>());
   if (_giveMeTheMusic) _giveMeTheMusic->musicEnd = true;
   _PlayerVoice = Ref<PlayerVoice>(world().FindFirst<PlayerVoice>());
+  HandRootToSoundPlayers();
   _gameUIManager = Ref<UIManager>(world().FindFirst<UIManager>());
   if (_gameUIManager) _gameUIManager->_gameManager = Ref<GameManager>(this);
   Checkpoint(2);
@@ -217,6 +218,16 @@ void GameManager::FindRoot() {
       root = spawned->GetComponent<ZarqPrefab>();
   }
   _zarqPrefab = Ref<ZarqPrefab>(root);
+}
+
+// A level scene started on its own made its sound players before the root existed; they
+// would stay silent without the root's saved settings.
+void GameManager::HandRootToSoundPlayers() {
+  if (!_zarqPrefab) return;
+  if (_makeNoise && !_makeNoise->_zarqPrefab) _makeNoise->_zarqPrefab = _zarqPrefab;
+  if (_slideNoise && !_slideNoise->_zarqPrefab) _slideNoise->_zarqPrefab = _zarqPrefab;
+  if (_giveMeTheMusic && !_giveMeTheMusic->_zarqPrefab) _giveMeTheMusic->_zarqPrefab = _zarqPrefab;
+  if (_PlayerVoice && !_PlayerVoice->_zarqPrefab) _PlayerVoice->_zarqPrefab = _zarqPrefab;
 }
 
 void GameManager::ChooseLevel() {

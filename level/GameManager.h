@@ -165,6 +165,7 @@ class GameManager : public Component {
 
  private:
   void FindRoot();
+  void HandRootToSoundPlayers();
   void ChooseLevel();
   void SpawnLevel();
   void ResetLevelState();

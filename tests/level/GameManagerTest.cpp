@@ -6,6 +6,7 @@
 
 #include "app/Platform.h"
 #include "engine/Analytics.h"
+#include "engine/Audio.h"
 #include "engine/Haptics.h"
 #include "engine/Scenes.h"
 #include "level/GameManager.h"
@@ -211,6 +212,27 @@ TEST_F(GameManagerTest, LevelTimeIsResetAtStartAndStopsWhenTheLevelIsFinished) {
   StartLevel();
   EXPECT_NEAR(Data().levelGameOverSeconds, 1.0f / 60.0f, 1e-4f);
   EXPECT_GT(Data().levelCompletedSeconds, completed);  // never reset
+}
+
+}  // namespace
+}  // namespace zarq
+
+namespace zarq {
+namespace {
+
+// The shipped level scene started on its own: the root arrives with the level start, after
+// the sound players were made, and they still play with its settings.
+TEST(GameManagerShippedLevel, SoundPlayersMadeBeforeTheRootStillPlay) {
+  PlatformOptions options;
+  options.clock = kDefaultSimClock;
+  auto world = MakeWorld(options);
+  ASSERT_TRUE(world->service<Scenes>().LoadNow("Level"));
+  world->Step(1.0 / 60.0);
+  world->FindFirst<GameManager>()->NextStage();
+  bool played = false;
+  for (const SoundEvent& sound : world->service<Audio>().sounds())
+    played = played || sound.kind == SoundEvent::Kind::Play;
+  EXPECT_TRUE(played);
 }
 
 }  // namespace
