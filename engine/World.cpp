@@ -217,11 +217,13 @@ void World::FlushDestruction() {
 
 void World::TearDown(std::vector<SceneObject*> doomedRoots,
                      std::vector<Component*> doomedComponents) {
-  // A root inside another doomed tree goes with that tree.
-  std::erase_if(doomedRoots, [&](SceneObject* root) {
-    return std::any_of(doomedRoots.begin(), doomedRoots.end(), [&](SceneObject* other) {
-      return other != root && root->IsChildOf(*other);
-    });
+  // A root inside another doomed tree goes with that tree. Marking them first keeps this
+  // linear in the number of roots: each looks only at its own ancestors.
+  for (SceneObject* root : doomedRoots) root->doomed_ = true;
+  std::erase_if(doomedRoots, [](const SceneObject* root) {
+    for (const SceneObject* ancestor = root->parent_; ancestor; ancestor = ancestor->parent_)
+      if (ancestor->doomed_) return true;
+    return false;
   });
   for (SceneObject* root : doomedRoots)
     if (root->live_ && root->shown_) {
