@@ -1,7 +1,6 @@
 // The runner of the shipped level: its set-up, the volumes it runs through (camera zones,
 // the checkpoint, the stage start), the developer key, cut scenes and its scale.
 #include <gtest/gtest.h>
-#include "engine/Animator.h"
 
 #include <memory>
 #include <string>
@@ -22,43 +21,10 @@
 #include "level/LevelManagerSimple.h"
 #include "player/SwipeController.h"
 #include "player/ZarqPlayerController.h"
+#include "tests/player/PlayerLevelFixture.h"
 
 namespace zarq::testing {
 namespace {
-
-class PlayerLevel : public ::testing::Test {
- protected:
-  void SetUp() override {
-    PlatformOptions options;
-    options.content = ZARQ_CONTENT_DIR;
-    options.clock = kDefaultSimClock;
-    world_ = MakeWorld(options);
-    // Colliders join the physics service when they come into the scene.
-    if (!world_->FindService<Physics>()) world_->AddService<Physics>();
-    // As after the splash: the persistent root is there before the level loads.
-    ASSERT_NE(world_->service<Resources>().Spawn("ZarqPrefab"), nullptr);
-    Frames(1);
-    ASSERT_TRUE(world_->service<Scenes>().LoadNow("Level"));
-    Frames(1);
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
-    ASSERT_TRUE(manager_->_zarqPlayerController);
-  }
-
-  void Frames(int count, double frame = 1.0 / 60.0) {
-    for (int i = 0; i < count; ++i) world_->Step(frame);
-  }
-
-  Input& input() { return world_->service<Input>(); }
-  GameManager& manager() { return *manager_; }
-  ZarqPlayerController& player() { return *manager_->_zarqPlayerController; }
-  SwipeController& swipe() { return *player().GetComponent<SwipeController>(); }
-  SplineFollower& track() { return *player().trackFollower; }
-  SceneObject& carrier() { return track().object(); }
-
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
-};
 
 class PlayerInLevel : public PlayerLevel {
  protected:
