@@ -6,28 +6,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/AllocationCounter.h"
 #include "engine/World.h"
 
 namespace {
-std::size_t allocations = 0;
-}  // namespace
 
-// Every allocation of the program goes through here, so the count covers the engine's
-// containers, coroutine frames that miss the pool and anything a hook allocates. Not inlined:
-// GCC would otherwise see free() meet a pointer from operator new and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-
-namespace {
+using zarq::bench::allocations;
 
 using zarq::Component;
 using zarq::Routine;
