@@ -6,6 +6,9 @@ namespace zarq {
 
 class CameraSmoothFollowZarq : public Component {
  public:
+  Ref<SceneObject> target;
+  float movementTime = 1.0f;
+  float rotationSpeed = 0.1f;
   static void Describe(TypeBuilder<CameraSmoothFollowZarq>& type);
 };
 

@@ -1,5 +1,8 @@
 #include "level/Eventing.h"
 
+#include "player/SliderManager.h"
+#include "player/SliderManagerFinish.h"
+
 namespace zarq {
 
 void Eventing::Describe(RecordBuilder<Eventing>& record) {
@@ -19,7 +22,9 @@ void Eventing::Describe(RecordBuilder<Eventing>& record) {
       .Field("startSliding", &Eventing::startSliding)
       .Field("startSlidingFinish", &Eventing::startSlidingFinish)
       .Field("endSliding", &Eventing::endSliding)
+      .Field("sliderManager", &Eventing::sliderManager)
       .Field("endSlidingFinish", &Eventing::endSlidingFinish)
+      .Field("sliderManagerFinish", &Eventing::sliderManagerFinish)
       .Field("startWalkingOnBridge", &Eventing::startWalkingOnBridge)
       .Field("stopWalkingOnBridge", &Eventing::stopWalkingOnBridge)
       .Field("changeSplineSpeed", &Eventing::changeSplineSpeed)

@@ -9,6 +9,9 @@
 
 namespace zarq {
 
+class SliderManager;
+class SliderManagerFinish;
+
 struct Eventing {
   std::vector<Ref<SceneObject>> activateObjects;  // hidden from the level start until run
   std::vector<Ref<SceneObject>> deactivateObjects;
@@ -26,7 +29,9 @@ struct Eventing {
   bool startSliding = false;
   bool startSlidingFinish = false;
   bool endSliding = false;
+  Ref<SliderManager> sliderManager;  // the zip line the sliding switches act on
   bool endSlidingFinish = false;
+  Ref<SliderManagerFinish> sliderManagerFinish;
   bool startWalkingOnBridge = false;
   bool stopWalkingOnBridge = false;
   bool changeSplineSpeed = false;

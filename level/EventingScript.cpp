@@ -7,7 +7,9 @@
 #include "audio/Vibrate.h"
 #include "audio/VibrationController.h"
 #include "camera/CamSlowMotionDelay.h"
+#include "camera/ShakeCamera.h"
 #include "engine/Animator.h"
+#include "engine/RigidBody.h"
 #include "engine/SplineFollower.h"
 #include "engine/Text3D.h"
 #include "engine/VirtualCamera.h"
@@ -15,6 +17,8 @@
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
 #include "player/DollarChild.h"
+#include "player/SliderManager.h"
+#include "player/SliderManagerFinish.h"
 #include "player/ZarqPlayerController.h"
 #include "shell/ZarqPrefab.h"
 #include "ui/UIManager.h"
@@ -65,6 +69,19 @@ void EventingScript::EndSlide() {
   if (_gameManager->_PlayerVoice) _gameManager->_PlayerVoice->Speech(2);
 }
 
+// The spear leaves the runner's hand and flies on along its own forward axis, while the
+// runner stops and the camera follows the throw.
+void EventingScript::ReleaseSpear(ZarqPlayerController& player) {
+  SceneObject* spear = player.x1X2Spear.get();
+  if (spear) spear->SetParent(nullptr);
+  player.stopCharacter = true;
+  player.GotoIdle();
+  if (spear)
+    if (RigidBody* mover = spear->GetComponent<RigidBody>())
+      mover->velocity = spear->transform().forward() * kSpearSpeed;
+  player.OpenX1X2Cam();
+}
+
 // The number of the level resource that is playing, for whoever reads the log. A level that
 // was not chosen through the order (a test scene, say) has no such number and logs none.
 void EventingScript::LogLevelResourceNumber() {
@@ -94,6 +111,13 @@ void EventingScript::ExecuteEvents() {
   for (const SetAnimatorSpeed& set : eventing.setAnimatorSpeeds)
     if (set.animator) set.animator->speed = set.speed;
   if (eventing.stopPlayer && player) player->stopCharacter = true;
+  if (eventing.fallPlayer && player) {
+    // The fall is one of the player's endings, reached by its registered name.
+    if (const Operation* fall = player->type().FindOperation("PlayerFall"))
+      fall->call(*player, OperationArg{kFallSpeedDivider});
+    player->gameWillEnd = true;
+    player->gameWillFail = true;
+  }
   if (eventing.jumpPlayer && player) player->PlayerJump();
   if (eventing.changeSplineSpeed && player && player->trackFollower)
     player->trackFollower->followSpeed = eventing.splineSpeed;
@@ -111,6 +135,7 @@ void EventingScript::ExecuteEvents() {
   }
   if (eventing.startSliding) {
     log.Info("Start Sliding");
+    if (eventing.sliderManager) eventing.sliderManager->ActivateSlidingParticleFX(true);
     StartSlide();
   }
   if (eventing.startx1x2Game) {
@@ -129,25 +154,32 @@ void EventingScript::ExecuteEvents() {
   if (eventing.releaseX1X2Arrow) {
     log.Info("Release X1X2Arrow");
     manager._gameSection = GameSection::ArrowReleased;
-    if (UIManager* ui = manager._gameUIManager.get())
+    if (UIManager* ui = manager._gameUIManager.get()) {
       if (ui->levelProgressHolder) ui->levelProgressHolder->SetShown(false);
-    manager._taptapCountFinish = manager._taptapCount;
-    if (player) {
-      if (player->x1X2Spear) player->x1X2Spear->SetParent(nullptr);
-      player->stopCharacter = true;
-      player->GotoIdle();
+      if (ui->taptaptap) ui->taptaptap->SetShown(false);
     }
+    manager._taptapCountFinish = manager._taptapCount;
+    if (player) ReleaseSpear(*player);
   }
   if (eventing.startSlidingFinish) {
     log.Info("Start Sliding Finish");
+    if (eventing.sliderManagerFinish) eventing.sliderManagerFinish->ActivateSlidingParticleFX(true);
     StartSlide();
   }
   if (eventing.endSliding) {
     log.Info("EndSliding");
+    if (SliderManager* slider = eventing.sliderManager.get()) {
+      slider->ActivateSlidingParticleFX(false);
+      slider->isSliding = false;
+    }
     EndSlide();
   }
   if (eventing.endSlidingFinish) {
     log.Info("EndSlidingFinish");
+    if (SliderManagerFinish* slider = eventing.sliderManagerFinish.get()) {
+      slider->ActivateSlidingParticleFX(false);
+      slider->isSliding = false;
+    }
     EndSlide();
   }
   if (eventing.endStage) {

@@ -8,6 +8,7 @@ namespace zarq {
 
 class GameManager;
 class VibrationController;
+class ZarqPlayerController;
 
 class EventingScript : public Component {
  public:
@@ -21,9 +22,13 @@ class EventingScript : public Component {
   static void Describe(TypeBuilder<EventingScript>& type);
 
  private:
+  static constexpr float kSpearSpeed = 15.0f;  // units per second
+  static constexpr float kFallSpeedDivider = 10.0f;
+
   VibrationController* vibration() const;
   void StartSlide();
   void EndSlide();
+  void ReleaseSpear(ZarqPlayerController& player);
   void LogLevelResourceNumber();
 };
 

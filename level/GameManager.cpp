@@ -17,10 +17,12 @@
 #include "camera/CameraSmoothFollowZarq.h"
 #include "camera/ShakeCamera.h"
 #include "engine/Analytics.h"
+#include "engine/CameraBrain.h"
 #include "engine/CameraShake.h"
 #include "engine/Clock.h"
 #include "engine/Light.h"
 #include "engine/Resources.h"
+#include "engine/VirtualCamera.h"
 #include "level/CutSceneScript.h"
 #include "level/EventingScript.h"
 #include "level/LevelManagerSimple.h"
@@ -142,7 +144,33 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
       .Operation("UpdateLevelCompletedCoinCount", &GameManager::UpdateLevelCompletedCoinCount)
       .Operation("ActivateKey", &GameManager::ActivateKey)
       .Operation("StageEndNew", &GameManager::StageEndNew)
-      .Operation("StageEndNewAfterTime", &GameManager::StageEndNewAfterTime);
+      .Operation("StageEndNewAfterTime", &GameManager::StageEndNewAfterTime)
+      .Operation("UpdateCoinCount", &GameManager::UpdateCoinCount)
+      .Operation("UpdateGemCount", &GameManager::UpdateGemCount)
+      .Operation("UpdatePlayerStats", &GameManager::UpdatePlayerStats)
+      .Operation("StartMusic", &GameManager::StartMusic)
+      .Operation("OpenSuccessCam", &GameManager::OpenSuccessCam)
+      .Operation("OpenFailCam", &GameManager::OpenFailCam)
+      .Operation("Open2XCam", &GameManager::Open2XCam)
+      .Operation("OpenGameCam", &GameManager::OpenGameCam)
+      .Operation("OpenHorizontalCam", &GameManager::OpenHorizontalCam)
+      .Operation("OpenHorizontalHalfCam", &GameManager::OpenHorizontalHalfCam)
+      .Operation("OpenJeanCam", &GameManager::OpenJeanCam)
+      .Operation("OpenShelfsGroundCam", &GameManager::OpenShelfsGroundCam)
+      .Operation("OpenVerticaltalCam", &GameManager::OpenVerticaltalCam)
+      .Operation("OpenShelfsGroundRightCam", &GameManager::OpenShelfsGroundRightCam)
+      .Operation("OpenShelfCam", &GameManager::OpenShelfCam)
+      .Operation("OpenShelf2Cam", &GameManager::OpenShelf2Cam)
+      .Operation("OpenShelf3Cam", &GameManager::OpenShelf3Cam)
+      .Operation("OpenShelf4Cam", &GameManager::OpenShelf4Cam)
+      .Operation("ReturnGameCam", &GameManager::ReturnGameCam)
+      .Operation("OpenFinalCamera", &GameManager::OpenFinalCamera)
+      .Operation("OpenFinalCameraOpponentWin", &GameManager::OpenFinalCameraOpponentWin)
+      .Operation("OpenHairCutCameraOpponentWin", &GameManager::OpenHairCutCameraOpponentWin)
+      .Operation("StageEndZoomCameraOut", &GameManager::StageEndZoomCameraOut)
+      .Operation("GotoStartCamera", &GameManager::GotoStartCamera)
+      .Operation("TurnToNormalCamera", &GameManager::TurnToNormalCamera)
+      .Operation("OpenHairCutCameraZarqPlayerWin", &GameManager::OpenHairCutCameraZarqPlayerWin);
 }
 ZARQ_REGISTER(GameManager);
 
@@ -208,6 +236,7 @@ void GameManager::OnStart() {
   _l1Controller = Ref<L1Controller>(world().FindFirst<L1Controller>());
   _l2Controller = Ref<L2Controller>(world().FindFirst<L2Controller>());
   _l3Controller = Ref<L3Controller>(world().FindFirst<L3Controller>());
+  StartRoutine(OpenLevelAim());
   Checkpoint(6);
 }
 
@@ -347,19 +376,13 @@ void GameManager::ActivateKey() {
   if (_gameUIManager) _gameUIManager->ActivateKey(_totalKeyCount);
 }
 
-void GameManager::RecomputeTotals() {
-  _totalCoinCount = _collectedCoinCount + _targetKilledCoinCount + _levelCompletedCoinCount +
-                    _videoBonusCoinCount + _levelFailedCoinCount;
-  _totalGemCount =
-      _collectedGemCount + _levelCompletedGemCount + _videoBonusGemCount + _levelFailedGemCount;
-}
-
 void GameManager::UpdateLevelCompletedCoinCount() {
   if (const GameConfig* config = Config(_zarqPrefab)) {
     _levelCompletedCoinCount = config->dynamicConfig.LevelCompletedCC;
     _levelCompletedGemCount = config->dynamicConfig.LevelCompletedGC;
   }
-  RecomputeTotals();
+  UpdateCoinCount();
+  UpdateGemCount();
 }
 
 void GameManager::StageSetup(bool) {
@@ -380,6 +403,8 @@ void GameManager::StageSetup(bool) {
     if (_gameUIManager) _gameUIManager->UpdateCountDownTimer();
     return;
   }
+  // Past the last stage the level is complete, as by its end event.
+  levelEndDone_ = true;
   UpdateLevelCompletedCoinCount();
   if (_gameUIManager) _gameUIManager->LevelCompleted();
   if (_zarqPrefab && _zarqPrefab->vibrationController)
@@ -463,5 +488,258 @@ void GameManager::Checkpoint(int number) {
 
 // The start's timing lines have no reader; they are made and dropped.
 void GameManager::WritePerformanceLog(const std::string&) {}
+
+// --- Currencies --------------------------------------------------------------------------
+
+void GameManager::UpdateCoinCount() {
+  _totalCoinCount = _targetKilledCoinCount + _collectedCoinCount + _levelCompletedCoinCount +
+                    _videoBonusCoinCount + _levelFailedCoinCount;
+}
+
+void GameManager::UpdateGemCount() {
+  _totalGemCount =
+      _collectedGemCount + _levelCompletedGemCount + _videoBonusGemCount + _levelFailedGemCount;
+}
+
+// --- Effect pools ------------------------------------------------------------------------
+
+// The pool never hides what it shows: each effect hides itself when done, so showing it
+// again replays it. An empty pool has nothing to show.
+void GameManager::ShowNextInPool(std::vector<Ref<SceneObject>>& pool, int& index, Vec3 position) {
+  if (pool.empty()) return;
+  if (index < 0 || index >= static_cast<int>(pool.size())) index = 0;
+  if (SceneObject* effect = pool[static_cast<std::size_t>(index)].get()) {
+    effect->transform().SetPosition(Vec3(position.x, position.y + 0.2f, position.z));
+    effect->SetShown(true);
+  }
+  ++index;
+  if (index > static_cast<int>(pool.size()) - 1) index = 0;
+}
+
+void GameManager::MoneyParPuff(Vec3 position) {
+  ShowNextInPool(_moneyParFX, _moneyParFXIndex, position);
+}
+void GameManager::BuyFX(Vec3 position) {
+  ShowNextInPool(_buyFX, _buyFXIndex, position);
+}
+void GameManager::GoldCollectedFX(Vec3 position) {
+  ShowNextInPool(_goldCollectedFX, _goldCollectedFXIndex, position);
+}
+void GameManager::JewelFinishFX(Vec3 position) {
+  ShowNextInPool(_jewelFinishFX, _jewelFinishFXIndex, position);
+}
+void GameManager::JewelDropFX(Vec3 position) {
+  ShowNextInPool(_jewelDropFX, _jewelDropFXIndex, position);
+}
+void GameManager::PlayFinishConfettiFX(Vec3 position) {
+  ShowNextInPool(_finishConfettiFX, _finishConfettiFXIndex, position);
+}
+
+void GameManager::JewelCollectedFX(Vec3 position) {
+  switch (jewelColorId) {
+    case 0:
+      ShowNextInPool(_jewelCollectedFX_Red, _jewelCollectedFX_RedIndex, position);
+      break;
+    case 1:
+      ShowNextInPool(_jewelCollectedFX_Green, _jewelCollectedFX_GreenIndex, position);
+      break;
+    case 2:
+      ShowNextInPool(_jewelCollectedFX_Blue, _jewelCollectedFX_BlueIndex, position);
+      break;
+    default:
+      break;  // no jewel of that colour
+  }
+}
+
+// --- Level end ---------------------------------------------------------------------------
+
+void GameManager::CheckStageEventing() {
+  if (!_levelManager) return;
+  const int i = _levelManager->stageIndex;
+  if (i < 0 || i >= static_cast<int>(_levelManager->stages.size())) return;
+  if (EventingScript* eventing = _levelManager->stages[static_cast<std::size_t>(i)].eventing.get())
+    eventing->ExecuteEvents();
+}
+
+void GameManager::StageEndNew() {
+  if (levelEndDone_) return;
+  levelEndDone_ = true;
+  CheckStageEventing();
+  UpdateLevelCompletedCoinCount();
+  if (_gameUIManager) _gameUIManager->LevelCompleted();
+  if (_zarqPrefab && _zarqPrefab->vibrationController)
+    _zarqPrefab->vibrationController->Vibrate(HapticType::MediumImpact);
+}
+
+void GameManager::StageEndNewAfterTime() {
+  StartRoutine(StageEndNewAfterTimeIE());
+}
+
+Routine GameManager::StageEndNewAfterTimeIE() {
+  co_await Wait(0.2f);
+  StageEndNew();
+}
+
+void GameManager::StartMusic() {
+  if (musicStart) return;
+  if (_giveMeTheMusic) {
+    _giveMeTheMusic->musicEnd = false;
+    _giveMeTheMusic->PlayMusic(CurrentStageMusic());
+  }
+  musicStart = true;
+}
+
+int GameManager::CurrentStageMusic() const {
+  if (!_levelManager) return 0;
+  const int i = _levelManager->stageIndex;
+  if (i < 0 || i >= static_cast<int>(_levelManager->stages.size())) return 0;
+  return _levelManager->stages[static_cast<std::size_t>(i)].musicType;
+}
+
+Routine GameManager::Thunder() {
+  Random& random = world().random();
+  int flashes = 0;
+  while (flashes < random.Range(1, 4)) {
+    if (sun) sun->intensity = 100.0f;
+    co_await Wait(random.Range(0.05f, 0.3f));
+    if (sun) sun->intensity = 1.5f;
+    co_await Wait(random.Range(0.05f, 0.3f));
+    ++flashes;
+  }
+  co_await Wait(random.Range(0.2f, 0.7f));
+  if (_makeNoise) _makeNoise->PlaySFX(53);
+  if (_zarqPrefab && _zarqPrefab->vibrationController)
+    _zarqPrefab->vibrationController->Vibrate(0.5f, 0.05f);
+  co_await Wait(random.Range(15.0f, 22.0f));
+  StartRoutine(Thunder());
+}
+
+Routine GameManager::ReturnStartPositionIE() {
+  co_await Wait(2.2f);
+}
+
+// --- Camera switching --------------------------------------------------------------------
+
+// Every switch of a level blends the same way: the level's own blend goes into the brain
+// before the views change.
+void GameManager::LoadLevelBlend() {
+  if (!_levelManager) return;
+  if (CameraBrain* brain = _levelManager->myBrain.get())
+    brain->defaultBlend = _levelManager->someCustomBlend;
+}
+
+namespace {
+void ShowView(const Ref<VirtualCamera>& view, bool shown) {
+  if (view) view->object().SetShown(shown);
+}
+}  // namespace
+
+void GameManager::SwitchLevelCamera(Ref<VirtualCamera> LevelManagerSimple::*from,
+                                    Ref<VirtualCamera> LevelManagerSimple::*to) {
+  LoadLevelBlend();
+  if (!_levelManager) return;
+  ShowView((*_levelManager).*from, false);
+  ShowView((*_levelManager).*to, true);
+}
+
+// A shelf view takes the place of the shelf game's base view until ReturnGameCam.
+void GameManager::OpenShelfView(Ref<VirtualCamera> LevelManagerSimple::*view) {
+  LoadLevelBlend();
+  if (!_levelManager) return;
+  _levelManager->changeCam = (*_levelManager).*view;
+  if (_fridgeScript) ShowView(_fridgeScript->activeVurtualCam, false);
+  ShowView(_levelManager->changeCam, true);
+  if (_fridgeScript) _fridgeScript->WindowNonActive();
+}
+
+void GameManager::OpenSuccessCam() {
+  SwitchLevelCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::onSuccessCam);
+}
+void GameManager::OpenFailCam() {
+  SwitchLevelCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::onFailCam);
+}
+void GameManager::Open2XCam() {
+  SwitchLevelCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::gameCam2X);
+}
+void GameManager::OpenGameCam() {
+  SwitchLevelCamera(&LevelManagerSimple::gameCam2X, &LevelManagerSimple::gameCam);
+}
+void GameManager::OpenHorizontalCam() {
+  OpenShelfView(&LevelManagerSimple::gameCam2X);
+}
+void GameManager::OpenHorizontalHalfCam() {
+  OpenShelfView(&LevelManagerSimple::cabinetLongHalfDoor);
+}
+void GameManager::OpenJeanCam() {
+  OpenShelfView(&LevelManagerSimple::jeanCam);
+}
+void GameManager::OpenShelfsGroundCam() {
+  OpenShelfView(&LevelManagerSimple::shelfsGroundCam);
+}
+void GameManager::OpenVerticaltalCam() {
+  OpenShelfView(&LevelManagerSimple::gameCam);
+}
+void GameManager::OpenShelfsGroundRightCam() {
+  OpenShelfView(&LevelManagerSimple::shelfsGroundRightCam);
+}
+void GameManager::OpenShelfCam() {
+  OpenShelfView(&LevelManagerSimple::onSuccessCam);
+}
+void GameManager::OpenShelf2Cam() {
+  OpenShelfView(&LevelManagerSimple::shelfCam);
+}
+void GameManager::OpenShelf3Cam() {
+  OpenShelfView(&LevelManagerSimple::shelf3);
+}
+void GameManager::OpenShelf4Cam() {
+  OpenShelfView(&LevelManagerSimple::shelf4);
+}
+
+void GameManager::ReturnGameCam() {
+  LoadLevelBlend();
+  if (!_levelManager) return;
+  ShowView(_levelManager->changeCam, false);
+  if (_fridgeScript) ShowView(_fridgeScript->activeVurtualCam, true);
+}
+
+void GameManager::SetSmoothFollowGoal(float movementTime, float rotationSpeed,
+                                      const Ref<SceneObject>& target) {
+  CameraSmoothFollowZarq* camera = cameraSmoothFollowZarq.get();
+  if (!camera) return;
+  camera->movementTime = movementTime;
+  camera->rotationSpeed = rotationSpeed;
+  camera->target = target;
+}
+
+void GameManager::OpenFinalCamera() {
+  if (_levelManager) SetSmoothFollowGoal(1.0f, 0.8f, _levelManager->finalCameraPositionHolder);
+}
+void GameManager::OpenFinalCameraOpponentWin() {
+  if (_levelManager) SetSmoothFollowGoal(1.0f, 0.8f, _levelManager->finalCameraPositionHolder);
+}
+void GameManager::OpenHairCutCameraOpponentWin() {
+  if (_levelManager) SetSmoothFollowGoal(1.2f, 1.3f, _levelManager->finalCameraPositionHolder);
+}
+
+Routine GameManager::TurnToNormalCameraIE() {
+  co_await Wait(0.8f);
+  if (_levelManager) SetSmoothFollowGoal(0.55f, 0.55f, _levelManager->normalCameraPositionKeeper);
+}
+
+void GameManager::ChangeCameraFOV(int, int, float) {}
+
+Routine GameManager::OpenLevelAim() {
+  co_await Wait(2.0f);
+}
+
+void GameManager::StageEndZoomCameraOut() {
+  StartRoutine(StageEndZoomCameraOutIE());
+}
+
+Routine GameManager::StageEndZoomCameraOutIE() {
+  OpenSuccessCam();
+  co_await Wait(1.5f);
+  PlayFinishConfettiFX(Vec3(0.0f, 0.0f, -20.0f));
+}
 
 }  // namespace zarq

@@ -21,6 +21,7 @@ class CameraFollow;
 class CameraSmoothFollowZarq;
 class CameraFOVLerp;
 class CameraShake;
+class VirtualCamera;
 class CamSlowMotionDelay;
 class MakeNoiseZarq;
 class SlideNoise;
@@ -157,10 +158,66 @@ class GameManager : public Component {
   // On completion: the saved level number advances, or random mode begins after the last.
   void AdvanceLevelOnCompletion();
   void StartLevel() {}
+
+  // Currencies: the totals are sums of the level's counters.
+  void UpdateCoinCount();
+  void UpdateGemCount();
   void UpdateLevelCompletedCoinCount();
   void ActivateKey();
-  void StageEndNew() {}
-  void StageEndNewAfterTime() {}
+  void UpdatePlayerStats() {}
+
+  // Effect pools: the next object of a pool is moved to the position and shown; it hides
+  // itself when its effect has played.
+  void MoneyParPuff(Vec3 position);
+  void BuyFX(Vec3 position);
+  void GoldCollectedFX(Vec3 position);
+  void JewelFinishFX(Vec3 position);
+  void JewelDropFX(Vec3 position);
+  void JewelCollectedFX(Vec3 position);  // the pool of the colour `jewelColorId`
+  void PlayFinishConfettiFX(Vec3 position);
+
+  // Level end.
+  void StageEndNew();
+  void StageEndNewAfterTime();
+  void StartMusic();
+
+  // The level's views: one virtual camera's object is hidden and another's shown, blended
+  // the level's own way.
+  void OpenSuccessCam();
+  void OpenFailCam();
+  void Open2XCam();
+  void OpenGameCam();
+  void OpenHorizontalCam();
+  void OpenHorizontalHalfCam();
+  void OpenJeanCam();
+  void OpenShelfsGroundCam();
+  void OpenVerticaltalCam();
+  void OpenShelfsGroundRightCam();
+  void OpenShelfCam();
+  void OpenShelf2Cam();
+  void OpenShelf3Cam();
+  void OpenShelf4Cam();
+  void ReturnGameCam();
+  // The smooth-follow camera's goals.
+  void OpenFinalCamera();
+  void OpenFinalCameraOpponentWin();
+  void OpenHairCutCameraOpponentWin();
+  void StageEndZoomCameraOut();
+  // Asked for by other parts of the game; the views they name need no change.
+  void ChangeCameraFOV(int fovValueFrom, int fovValueTo, float transitionTime);
+  void GotoStartCamera() {}
+  void TurnToNormalCamera() {}
+  void OpenHairCutCameraZarqPlayerWin() {}
+
+  Routine StageEndNewAfterTimeIE();
+  Routine StageEndZoomCameraOutIE();
+  Routine TurnToNormalCameraIE();
+  Routine OpenLevelAim();
+  Routine ReturnStartPositionIE();
+  // The storm: the sun flashes a few times, thunder follows, and it comes back later. A level
+  // that wants it starts it; it needs the scene light "Sun".
+  Routine Thunder();
+
   static void Describe(TypeBuilder<GameManager>& type);
 
  private:
@@ -175,9 +232,20 @@ class GameManager : public Component {
   void SetUpPlayer();
   void ResetCounters();
   void PlaceStaticZombies(int stage);
-  void RecomputeTotals();
+  void CheckStageEventing();
+  void ShowNextInPool(std::vector<Ref<SceneObject>>& pool, int& index, Vec3 position);
+  int CurrentStageMusic() const;
+  void LoadLevelBlend();
+  void SwitchLevelCamera(Ref<VirtualCamera> LevelManagerSimple::*from,
+                         Ref<VirtualCamera> LevelManagerSimple::*to);
+  void OpenShelfView(Ref<VirtualCamera> LevelManagerSimple::*view);
+  void SetSmoothFollowGoal(float movementTime, float rotationSpeed, const Ref<SceneObject>& target);
   void Checkpoint(int number);
   void WritePerformanceLog(const std::string& text);
+
+  // A level ends once: a second request (the multiplier run and a stage event may both ask)
+  // would run the stage's events and credit the level again.
+  bool levelEndDone_ = false;
 };
 
 }  // namespace zarq

@@ -1,11 +1,14 @@
 #include "minigames/FridgeScript.h"
 
+#include "engine/VirtualCamera.h"
 #include "level/GameManager.h"
 
 namespace zarq {
 
 void FridgeScript::Describe(TypeBuilder<FridgeScript>& type) {
-  type.Field("_gameManager", &FridgeScript::_gameManager);
+  type.Field("_gameManager", &FridgeScript::_gameManager)
+      .Field("activeVurtualCam", &FridgeScript::activeVurtualCam)
+      .Operation("WindowNonActive", &FridgeScript::WindowNonActive);
 }
 ZARQ_REGISTER(FridgeScript);
 

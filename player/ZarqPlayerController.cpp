@@ -15,8 +15,10 @@
 #include "engine/RigidBody.h"
 #include "engine/SplineFollower.h"
 #include "engine/Text3D.h"
+#include "engine/VirtualCamera.h"
 #include "engine/World.h"
 #include "level/GameManager.h"
+#include "level/LevelManagerSimple.h"
 #include "player/ConstantRotation.h"
 #include "player/IsActive.h"
 #include "ui/UIManager.h"
@@ -82,7 +84,10 @@ void ZarqPlayerController::Describe(TypeBuilder<ZarqPlayerController>& type) {
       .Operation("ZombieEating", &ZarqPlayerController::ZombieEating)
       .Operation("MoveTowardsTarget", &ZarqPlayerController::MoveTowardsTarget)
       .Operation("ControlJump", &ZarqPlayerController::ControlJump)
-      .Operation("CalculateDistance", &ZarqPlayerController::CalculateDistance);
+      .Operation("CalculateDistance", &ZarqPlayerController::CalculateDistance)
+      .Operation("OpenFailCam", &ZarqPlayerController::OpenFailCam)
+      .Operation("OpenX1X2Cam", &ZarqPlayerController::OpenX1X2Cam)
+      .Operation("OpenSuccessCam", &ZarqPlayerController::OpenSuccessCam);
 }
 ZARQ_REGISTER(ZarqPlayerController);
 
@@ -379,6 +384,26 @@ void ZarqPlayerController::OpenLevelFailed() {
   if (!_gameManager || !_gameManager->_gameUIManager) return;
   UIManager& ui = *_gameManager->_gameUIManager;
   if (const Operation* gameOver = ui.type().FindOperation("GameOver")) gameOver->call(ui, {});
+}
+
+void ZarqPlayerController::OpenFailCam() {
+  world().log().Info("OpenFailCam");
+  SwitchCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::onFailCam);
+}
+
+void ZarqPlayerController::OpenX1X2Cam() {
+  SwitchCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::x1x2Cam);
+}
+
+void ZarqPlayerController::OpenSuccessCam() {
+  SwitchCamera(&LevelManagerSimple::x1x2Cam, &LevelManagerSimple::onSuccessCam);
+}
+
+void ZarqPlayerController::SwitchCamera(LevelCamera from, LevelCamera to) {
+  if (!_gameManager || !_gameManager->_levelManager) return;
+  LevelManagerSimple& level = *_gameManager->_levelManager;
+  if (VirtualCamera* hidden = (level.*from).get()) hidden->object().SetShown(false);
+  if (VirtualCamera* shown = (level.*to).get()) shown->object().SetShown(true);
 }
 
 }  // namespace zarq

@@ -17,6 +17,8 @@ class RagdollPuppet;
 class RigidBody;
 class SplineFollower;
 class Text3D;
+class LevelManagerSimple;
+class VirtualCamera;
 
 class ZarqPlayerController : public Component {
  public:
@@ -79,6 +81,12 @@ class ZarqPlayerController : public Component {
   void ResetValues();
   void PlayerJump();
 
+  // The player's own view switches: one level camera is hidden and another shown; they
+  // leave the brain's blend as it is.
+  void OpenFailCam();
+  void OpenX1X2Cam();
+  void OpenSuccessCam();
+
   void ActivateBodyPart(bool follow);
   void ActivateOneChild(bool follow);
   void DeactivateBodyPart();
@@ -110,6 +118,8 @@ class ZarqPlayerController : public Component {
   static void Describe(TypeBuilder<ZarqPlayerController>& type);
 
  private:
+  using LevelCamera = Ref<VirtualCamera> LevelManagerSimple::*;
+  void SwitchCamera(LevelCamera from, LevelCamera to);
   void TouchedVolume(Collider& other, bool entered);
   void OpenLevelFailed();
   CameraFollow* FollowCamera() const;

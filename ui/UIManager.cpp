@@ -11,6 +11,7 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
       .Field("handPointerMovementDrag", &UIManager::handPointerMovementDrag)
       .Field("handPointerMovementswipe", &UIManager::handPointerMovementswipe)
       .Field("levelProgressHolder", &UIManager::levelProgressHolder)
+      .Field("taptaptap", &UIManager::taptaptap)
       .Operation("FillUI", &UIManager::FillUI)
       .Operation("BlackAnim", &UIManager::BlackAnim)
       .Operation("UpdateCountDownTimer", &UIManager::UpdateCountDownTimer)

@@ -17,6 +17,8 @@ class UIManager : public Component {
   Ref<SceneObject> handPointerMovementDrag;
   Ref<SceneObject> handPointerMovementswipe;
   Ref<SceneObject> levelProgressHolder;
+  // The tapping hint of the multiplier section, hidden when the spear is released.
+  Ref<SceneObject> taptaptap;
 
   void FillUI();
   void BlackAnim(std::string animTrigger);

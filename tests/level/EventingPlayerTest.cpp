@@ -7,6 +7,8 @@
 #include "app/Platform.h"
 #include "camera/CameraFollow.h"
 #include "engine/Animator.h"
+#include "engine/Math.h"
+#include "engine/RigidBody.h"
 #include "engine/Scenes.h"
 #include "engine/SplineFollower.h"
 #include "engine/Text3D.h"
@@ -46,11 +48,15 @@ class EventingPlayerTest : public ::testing::Test {
       player_->dollarChildObjects.emplace_back(piece);
     }
     SceneObject& spear = world_->CreateObject("Spear", &runner);
+    spear.transform().SetRotation(FromEuler(Vec3(0.0f, 90.0f, 0.0f)));
+    spear.AddComponent<RigidBody>().isKinematic = true;
     player_->x1X2Spear = Ref<SceneObject>(spear);
     manager_->_zarqPlayerController = Ref<ZarqPlayerController>(player_);
+    player_->_gameManager = Ref<GameManager>(manager_);
     SceneObject& hud = world_->CreateObject("Hud");
     ui_ = &hud.AddComponent<UIManager>();
     ui_->levelProgressHolder = Ref<SceneObject>(world_->CreateObject("Progress", &hud));
+    ui_->taptaptap = Ref<SceneObject>(world_->CreateObject("TapTapTap", &hud));
     manager_->_gameUIManager = Ref<UIManager>(ui_);
   }
 
@@ -102,7 +108,22 @@ TEST_F(EventingPlayerTest, MultiplierStartAndSpearRelease) {
   Script(release).ExecuteEvents();
   EXPECT_EQ(player_->x1X2Spear->parent(), nullptr);
   EXPECT_FALSE(ui_->levelProgressHolder->shown());
+  EXPECT_FALSE(ui_->taptaptap->shown());
   EXPECT_TRUE(player_->stopCharacter);
+  // The spear flies on along its own forward axis, here world x, and the camera follows it.
+  const Vec3 velocity = player_->x1X2Spear->GetComponent<RigidBody>()->velocity;
+  EXPECT_NEAR(velocity.x, 15.0f, 1e-4f);
+  EXPECT_NEAR(velocity.z, 0.0f, 1e-4f);
+  EXPECT_TRUE(world_->FindByPath("LvE/Cams/X1X2")->shownInHierarchy());
+  EXPECT_FALSE(world_->FindByPath("LvE/Cams/Game")->shownInHierarchy());
+}
+
+TEST_F(EventingPlayerTest, AFallMarksTheLevelAsEndingInFailure) {
+  Eventing fall;
+  fall.fallPlayer = true;
+  Script(fall).ExecuteEvents();
+  EXPECT_TRUE(player_->gameWillEnd);
+  EXPECT_TRUE(player_->gameWillFail);
 }
 
 TEST_F(EventingPlayerTest, StageEndClearsTheTrailCount) {

@@ -19,6 +19,7 @@
 #include "level/GameManager.h"
 #include "level/ObjectActivatorWithTimer.h"
 #include "level/TimeLineEvents.h"
+#include "player/SliderManager.h"
 
 namespace zarq {
 namespace {
@@ -94,6 +95,16 @@ TEST_F(EventingTest, SlideEndsBeforeTheStageEnds) {
   EXPECT_TRUE(Shown("LvE/Cams/Game2X"));
   EXPECT_FALSE(Following("LvE/FollowCam"));
   EXPECT_FALSE(Following("LvE/FollowText"));
+}
+
+TEST_F(EventingTest, TheZipLineParticlesShowForTheSlide) {
+  SliderManager& zip = *Object("LvE/Zip").GetComponent<SliderManager>();
+  Script("SlideStart").ExecuteEvents();
+  EXPECT_TRUE(Shown("LvE/Zip/Particles"));
+  EXPECT_TRUE(zip.isSliding);  // the start leaves the crane to the zip line
+  Script("SlideAndStageEnd").ExecuteEvents();
+  EXPECT_FALSE(Shown("LvE/Zip/Particles"));
+  EXPECT_FALSE(zip.isSliding);
 }
 
 TEST_F(EventingTest, ManySwitchesRunInTheirFixedOrder) {

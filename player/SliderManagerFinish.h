@@ -1,0 +1,18 @@
+#pragma once
+// The zip line at the finish. The stage events start and end its slide: they switch the sliding
+// particles and clear `isSliding`; building the line and moving the crane come with the
+// sliding sections.
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class SliderManagerFinish : public Component {
+ public:
+  Ref<SceneObject> craneParticleFXHolder;
+  bool isSliding = false;
+
+  void ActivateSlidingParticleFX(bool isActive);
+  static void Describe(TypeBuilder<SliderManagerFinish>& type);
+};
+
+}  // namespace zarq
