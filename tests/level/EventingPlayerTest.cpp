@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "app/Platform.h"
+#include "EventingScene.h"
 #include "camera/CameraFollow.h"
 #include "engine/Animator.h"
 #include "engine/Math.h"
 #include "engine/RigidBody.h"
-#include "engine/Scenes.h"
 #include "engine/SplineFollower.h"
 #include "engine/Text3D.h"
 #include "level/CutSceneScript.h"
@@ -25,12 +24,7 @@ namespace {
 class EventingPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.content = std::string(ZARQ_TEST_FIXTURES) + "/eventing";
-    options.clock = kDefaultSimClock;
-    world_ = MakeWorld(options);
-    ASSERT_TRUE(world_->service<Scenes>().LoadNow("Eventing"));
-    world_->Step(1.0 / 60.0);
+    world_ = testing::StartEventingScene("Eventing");
     manager_ = world_->FindFirst<GameManager>();
     ASSERT_NE(manager_, nullptr);
 

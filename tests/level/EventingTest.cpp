@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
+#include "EventingScene.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Haptics.h"
 #include "engine/Resources.h"
-#include "engine/Scenes.h"
 #include "engine/SplineFollower.h"
 #include "level/ActivateObject.h"
 #include "level/DeactivateMe.h"
@@ -29,12 +28,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class EventingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.content = std::string(ZARQ_TEST_FIXTURES) + "/eventing";
-    options.clock = kDefaultSimClock;
-    world_ = MakeWorld(options);
-    ASSERT_TRUE(world_->service<Scenes>().LoadNow("Eventing"));
-    world_->Step(kFrame);
+    world_ = testing::StartEventingScene("Eventing");
     manager_ = world_->FindFirst<GameManager>();
     ASSERT_NE(manager_, nullptr);
     world_->log().Clear();

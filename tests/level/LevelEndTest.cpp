@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
+#include "EventingScene.h"
 #include "camera/CameraSmoothFollowZarq.h"
 #include "engine/Audio.h"
 #include "engine/CameraBrain.h"
 #include "engine/Haptics.h"
 #include "engine/Light.h"
-#include "engine/Scenes.h"
 #include "engine/VirtualCamera.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
@@ -25,12 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class LevelEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.content = std::string(ZARQ_TEST_FIXTURES) + "/eventing";
-    options.clock = kDefaultSimClock;
-    world_ = MakeWorld(options);
-    ASSERT_TRUE(world_->service<Scenes>().LoadNow("LevelEnd"));
-    world_->Step(kFrame);
+    world_ = testing::StartEventingScene("LevelEnd");
     manager_ = world_->FindFirst<GameManager>();
     ASSERT_NE(manager_, nullptr);
     level_ = manager_->_levelManager.get();
