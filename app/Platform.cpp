@@ -8,6 +8,7 @@
 #include "engine/Guid.h"
 #include "engine/Haptics.h"
 #include "engine/Input.h"
+#include "engine/Layers.h"
 #include "engine/Notifications.h"
 #include "engine/Physics.h"
 #include "engine/QualitySettings.h"
@@ -54,6 +55,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   world->AddService<Physics>();
   world->AddService<Screen>(options.screenWidth, options.screenHeight);
   Resources& resources = world->AddService<Resources>(*world, options.content);
+  Layers::Load(resources, "Config/Layers");
   world->AddService<Scenes>(resources);
   world->AddService<Animation>();
   world->AddService<Audio>(*time);

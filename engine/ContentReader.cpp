@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Layers.h"
 #include "engine/TypeRegistry.h"
 
 namespace zarq {
@@ -82,7 +83,7 @@ void ContentReader::ReadObjectKeys(const Json& value, SceneObject& object, bool 
     } else if (key == "tag") {
       Codec<std::string>::Read(object.tag, item, *this);
     } else if (key == "layer") {
-      Codec<int>::Read(object.layer, item, *this);
+      ReadLayer(object.layer, item, *this);
     } else if (key == "shown") {
       bool shown = object.shown();
       Codec<bool>::Read(shown, item, *this);

@@ -3,9 +3,13 @@
 #include <fmt/core.h>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/TypeRegistry.h"
 
 namespace zarq {
 namespace {
@@ -26,6 +30,26 @@ std::array<std::string, Layers::kCount>& Names() {
 bool BuiltIn(int index) {
   return index == Layers::kDefault || index == Layers::kTransparentFX ||
          index == Layers::kIgnoreRaycast || index == Layers::kWater || index == Layers::kUI;
+}
+
+// Why an entry of a layer-name table cannot be taken, or nothing when it can; `index` gets
+// the entry's layer index.
+std::optional<std::string> EntryProblem(const std::string& key, const Json& value, int& index) {
+  index = -1;
+  const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+  if (error != std::errc() || end != key.data() + key.size() || index < 0 ||
+      index >= Layers::kCount)
+    return "expected a layer index 0..31 as the key";
+  if (!value.is_string() || value.get<std::string>().empty())
+    return "expected the layer's name (a non-empty string)";
+  if (BuiltIn(index))
+    return fmt::format("layer {} is built in (\"{}\") and keeps its name", index,
+                       Layers::NameOf(index));
+  return std::nullopt;
+}
+
+std::string TakenMessage(const std::string& name) {
+  return fmt::format("the name \"{}\" is already layer {}", name, Layers::IndexOf(name));
 }
 
 }  // namespace
@@ -66,19 +90,73 @@ void Layers::Read(const nlohmann::json& names, std::string_view file, Log& log) 
   }
   for (const auto& [key, value] : names.items()) {
     int index = -1;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
-    if (error != std::errc() || end != key.data() + key.size() || index < 0 || index >= kCount) {
-      complain(key, "expected a layer index 0..31 as the key");
-    } else if (!value.is_string() || value.get<std::string>().empty()) {
-      complain(key, "expected the layer's name (a non-empty string)");
-    } else if (BuiltIn(index)) {
-      complain(key, fmt::format("layer {} is built in (\"{}\") and keeps its name", index,
-                                NameOf(index)));
-    } else if (!Define(index, value.get<std::string>())) {
-      complain(key, fmt::format("the name \"{}\" is already layer {}", value.get<std::string>(),
-                                IndexOf(value.get<std::string>())));
-    }
+    if (const std::optional<std::string> problem = EntryProblem(key, value, index))
+      complain(key, *problem);
+    else if (!Define(index, value.get<std::string>()))
+      complain(key, TakenMessage(value.get<std::string>()));
   }
+}
+
+void Layers::Load(Resources& resources, std::string_view path) {
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(resources.root() / (std::string(path) + ".json"), failure))
+    return;
+  const AssetRef<LayerNames> names = resources.LoadAsset<LayerNames>(path);
+  if (!names) return;  // the reasons are in the log
+  for (const auto& [index, name] : names->layers.names)
+    if (!Define(index, name))
+      resources.world().log().Error(
+          fmt::format("PHYSICS: {}.json: layers/{}: {}", path, index, TakenMessage(name)));
+}
+
+void Codec<LayerNameTable>::Read(LayerNameTable& out, const Json& value, ReadContext& context) {
+  if (!value.is_object()) {
+    context.Error("expected an object of layer names by index, {\"8\": \"Collectible\"}");
+    return;
+  }
+  LayerNameTable table;
+  for (const auto& [key, name] : value.items()) {
+    ReadContext::Scope scope(context, key);
+    int index = -1;
+    if (const std::optional<std::string> problem = EntryProblem(key, name, index)) {
+      context.Error(*problem);
+      continue;
+    }
+    for (const auto& [other, taken] : table.names)
+      if (taken == name.get<std::string>())
+        context.Error(fmt::format("layer {} has this name already", other));
+    table.names.emplace_back(index, name.get<std::string>());
+  }
+  out = std::move(table);
+}
+
+Json Codec<LayerNameTable>::Write(const LayerNameTable& value) {
+  Json names = Json::object();
+  for (const auto& [index, name] : value.names) names[std::to_string(index)] = name;
+  return names;
+}
+
+void LayerNames::Describe(RecordBuilder<LayerNames>& record) {
+  record.Field("layers", &LayerNames::layers);
+}
+ZARQ_REGISTER_ASSET(LayerNames);
+
+void ReadLayer(int& layer, const Json& value, ReadContext& context) {
+  if (value.is_string()) {
+    const int index = Layers::IndexOf(value.get<std::string>());
+    if (index < 0)
+      context.Error("no layer is named \"" + value.get<std::string>() +
+                    "\" (the game's layers are named in Config/Layers)");
+    else
+      layer = index;
+    return;
+  }
+  if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+      value.get<std::int64_t>() >= Layers::kCount) {
+    context.Error("expected a layer: its name or an index 0..31");
+    return;
+  }
+  layer = static_cast<int>(value.get<std::int64_t>());
 }
 
 void Codec<LayerMask>::Read(LayerMask& out, const Json& value, ReadContext& context) {

@@ -8,12 +8,16 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/Asset.h"
 #include "engine/FieldCodec.h"
 
 namespace zarq {
 
 class Log;
+class Resources;
 
 class Layers {
  public:
@@ -39,7 +43,34 @@ class Layers {
   // Reads layer names from content, {"8": "Collectible", "9": "Obstacle"}. Entries that cannot
   // be taken are skipped with a line "PHYSICS: <file>: layers/<key>: ..." in the log.
   static void Read(const nlohmann::json& names, std::string_view file, Log& log);
+  // Names the layers from the content file at `path` (a LayerNames asset), when the content
+  // has one; content without it keeps the built-in names only. Called at start-up, before
+  // any content that names a layer is read.
+  static void Load(Resources& resources, std::string_view path);
 };
+
+// Layer names as content writes them, {"8": "Collectible", "9": "Obstacle"}, checked as read.
+struct LayerNameTable {
+  std::vector<std::pair<int, std::string>> names;
+};
+
+template <>
+struct Codec<LayerNameTable> {
+  static std::string kind() { return "layer names by index"; }
+  static void Read(LayerNameTable& out, const Json& value, ReadContext& context);
+  static Json Write(const LayerNameTable& value);
+};
+
+// The content file of the game's layer names: {"asset": "LayerNames", "layers": {...}}.
+class LayerNames : public Asset {
+ public:
+  LayerNameTable layers;
+
+  static void Describe(RecordBuilder<LayerNames>& record);
+};
+
+// A scene object's layer in content: its name ("Collectible") or its index.
+void ReadLayer(int& layer, const Json& value, ReadContext& context);
 
 inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
 // What ray casts test unless told otherwise: every layer but "Ignore Raycast".

@@ -102,7 +102,8 @@ void ZarqPlayerController::Setup() {
   gameEnded = false;
   if (_gameManager) _gameManager->_inputDeactivated = false;
   _death = false;
-  dollarChildObjects.clear();
+  // The trail pieces are the player's own, listed in its content; a new level starts with
+  // none of them queued.
   dollarChildObjectsActive = {};
   run = true;
 }
@@ -232,6 +233,7 @@ void ZarqPlayerController::ActivateOneChild(bool follow) {
   piece.SetShown(true);
   if (IsActive* marker = piece.GetComponent<IsActive>()) marker->isActive = true;
   if (SplineFollower* follower = piece.GetComponent<SplineFollower>()) follower->follow = follow;
+  Enqueue(piece);
 }
 
 void ZarqPlayerController::DeactivateBodyPart() {
@@ -239,6 +241,7 @@ void ZarqPlayerController::DeactivateBodyPart() {
   if (!piece) return;
   piece->SetShown(false);
   if (IsActive* marker = piece->GetComponent<IsActive>()) marker->isActive = false;
+  Dequeue(*piece);
   --activeBodyPartId;
 }
 
@@ -246,8 +249,21 @@ void ZarqPlayerController::DeactivateOneChild() {
   for (const Ref<SceneObject>& piece : dollarChildObjects)
     if (piece && piece->shown()) {
       piece->SetShown(false);
+      Dequeue(*piece);
       return;
     }
+}
+
+void ZarqPlayerController::Enqueue(SceneObject& piece) {
+  // Showing a piece that is already queued (the last one, again) keeps its place.
+  for (const Ref<SceneObject>& queued : dollarChildObjectsActive)
+    if (queued.get() == &piece) return;
+  dollarChildObjectsActive.emplace_back(piece);
+}
+
+void ZarqPlayerController::Dequeue(SceneObject& piece) {
+  std::erase_if(dollarChildObjectsActive,
+                [&piece](const Ref<SceneObject>& queued) { return queued.get() == &piece; });
 }
 
 void ZarqPlayerController::DetachBodyPart() {

@@ -41,8 +41,8 @@ class ZarqPlayerController : public Component {
   // The trail: a lead follower and up to kTrailSize pieces on the same spline.
   static constexpr int kTrailSize = 50;
   Ref<SceneObject> dollarRollEngine;
-  std::vector<Ref<SceneObject>> dollarChildObjects;
-  std::vector<Ref<SceneObject>> dollarChildObjectsActive;
+  std::vector<Ref<SceneObject>> dollarChildObjects;        // every piece, in queue order
+  std::vector<Ref<SceneObject>> dollarChildObjectsActive;  // the shown ones, queued
   int activeBodyPartId = 0;
   Ref<Text3D> dollarCountText;
 
@@ -125,6 +125,9 @@ class ZarqPlayerController : public Component {
   CameraFollow* FollowCamera() const;
   // The trail piece at the clamped activeBodyPartId, if the list has one there.
   SceneObject* PieceAtClampedIndex();
+  // The queue holds the shown pieces, in the order they were shown.
+  void Enqueue(SceneObject& piece);
+  void Dequeue(SceneObject& piece);
 };
 
 }  // namespace zarq

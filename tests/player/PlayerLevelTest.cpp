@@ -121,16 +121,16 @@ TEST_F(PlayerInLevel, TheStageStartAdvancesToTheNextStageOnce) {
   EXPECT_FALSE(Volume("Lv1/Stage1/Content").shownInHierarchy());
 }
 
-TEST_F(PlayerInLevel, SetupResetsTheEndingsAndTheTrailLists) {
+TEST_F(PlayerInLevel, SetupResetsTheEndingsAndTheQueueButKeepsTheTrailPieces) {
   ZarqPlayerController& p = player();
+  ASSERT_EQ(p.dollarChildObjects.size(), 50u);
   p.touchedWater = p.unpinned = p.gameEnded = p._death = true;
   manager()._inputDeactivated = true;
-  p.dollarChildObjects.push_back(Ref<SceneObject>(world_->CreateObject("Piece")));
   p.dollarChildObjectsActive.push_back(p.dollarChildObjects.back());
   p.Setup();
   EXPECT_FALSE(p.touchedWater || p.unpinned || p.gameEnded || p._death);
   EXPECT_FALSE(manager()._inputDeactivated);
-  EXPECT_TRUE(p.dollarChildObjects.empty());
+  EXPECT_EQ(p.dollarChildObjects.size(), 50u);
   EXPECT_TRUE(p.dollarChildObjectsActive.empty());
   EXPECT_TRUE(p.run);
   EXPECT_EQ(p._ANIMATOR.get(), p.GetComponent<Animator>());

@@ -59,6 +59,42 @@ TEST_F(PlayerTrail, ShowingFiftyPiecesThenOneMoreShowsTheLastAgain) {
   EXPECT_FALSE(Piece(49).GetComponent<SplineFollower>()->follow);
 }
 
+TEST_F(PlayerTrail, ShowingAPieceQueuesItOnceAndHidingOneTakesItOut) {
+  MakePieces(4);
+  auto queued = [this] {
+    std::vector<int> order;
+    for (const Ref<SceneObject>& piece : player_->dollarChildObjectsActive)
+      for (int i = 0; i < 4; ++i)
+        if (piece.get() == &Piece(i)) order.push_back(i);
+    return order;
+  };
+  for (int i = 0; i < 3; ++i) player_->ActivateBodyPart(true);
+  EXPECT_EQ(queued(), std::vector<int>({0, 1, 2}));
+
+  player_->activeBodyPartId = 1;
+  player_->ActivateBodyPart(true);  // already queued: it keeps its place
+  EXPECT_EQ(queued(), std::vector<int>({0, 1, 2}));
+
+  player_->activeBodyPartId = 1;
+  player_->DeactivateBodyPart();
+  EXPECT_EQ(queued(), std::vector<int>({0, 2}));
+  player_->DeactivateOneChild();  // the first shown: piece 0
+  EXPECT_EQ(queued(), std::vector<int>({2}));
+  player_->activeBodyPartId = 0;
+  player_->ActivateOneChild(false);  // shown again, it joins at the back
+  EXPECT_EQ(queued(), std::vector<int>({2, 0}));
+
+  // Detaching takes a piece off the trail's list, not out of the queue: it is still shown.
+  player_->DetachBodyPart();
+  EXPECT_EQ(player_->dollarChildObjectsActive.size(), 2u);
+
+  player_->DeactivateOneChild();
+  player_->DeactivateOneChild();
+  EXPECT_TRUE(player_->dollarChildObjectsActive.empty());
+  player_->CheckFinished();
+  EXPECT_FALSE(Piece(0).GetComponent<SplineFollower>()->follow);
+}
+
 TEST_F(PlayerTrail, HidingAtZeroStepsBelowAndTheNextShowClampsBack) {
   MakePieces(3);
   player_->ActivateBodyPart(true);
