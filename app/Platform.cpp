@@ -11,6 +11,7 @@
 #include "engine/Notifications.h"
 #include "engine/Physics.h"
 #include "engine/QualitySettings.h"
+#include "engine/RenderSettings.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
@@ -58,6 +59,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   world->AddService<Animation>();
   world->AddService<Audio>(*time);
   world->AddService<Haptics>(*time);
+  world->AddService<RenderSettings>();
   return world;
 }
 
