@@ -12,6 +12,7 @@
 #include "engine/Notifications.h"
 #include "engine/Physics.h"
 #include "engine/QualitySettings.h"
+#include "engine/RenderSettings.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
@@ -60,6 +61,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   world->AddService<Animation>();
   world->AddService<Audio>(*time);
   world->AddService<Haptics>(*time);
+  world->AddService<RenderSettings>();
   return world;
 }
 

@@ -1,12 +1,29 @@
 #include "camera/ShakeCamera.h"
 
+#include "engine/CameraShake.h"
+#include "engine/World.h"
+
 namespace zarq {
 
 void ShakeCamera::Describe(TypeBuilder<ShakeCamera>& type) {
-  type.Operation("SetupSC", &ShakeCamera::SetupSC);
+  type.Field("myValue", &ShakeCamera::myValue)
+      .Field("_cameraShaker", &ShakeCamera::_cameraShaker)
+      .Operation("SetupSC", &ShakeCamera::SetupSC)
+      .Operation("ShakeCam", &ShakeCamera::ShakeCam)
+      .Operation("ShakeCamMyValue", &ShakeCamera::ShakeCamMyValue);
 }
 ZARQ_REGISTER(ShakeCamera);
 
-void ShakeCamera::SetupSC() {}
+void ShakeCamera::SetupSC() {
+  _cameraShaker = Ref<CameraShake>(world().FindFirst<CameraShake>());
+}
+
+void ShakeCamera::ShakeCam(float value) {
+  if (_cameraShaker) _cameraShaker->Shake(value, false, value);
+}
+
+void ShakeCamera::ShakeCamMyValue() {
+  ShakeCam(myValue);
+}
 
 }  // namespace zarq

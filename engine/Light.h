@@ -1,5 +1,6 @@
 #pragma once
-// A light; the game changes its intensity and switches it on and off.
+// A light; the game changes its intensity and switches it on and off (it shines while the
+// component is enabled).
 #include "engine/TypeRegistry.h"
 
 namespace zarq {

@@ -1,0 +1,69 @@
+#include "engine/Material.h"
+
+#include <algorithm>
+
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+namespace {
+
+template <class Entry>
+auto* FindEntry(std::vector<Entry>& entries, std::string_view name) {
+  auto found = std::find_if(entries.begin(), entries.end(),
+                            [name](const Entry& entry) { return entry.name == name; });
+  return found == entries.end() ? nullptr : &*found;
+}
+
+template <class Entry>
+const Entry* FindEntry(const std::vector<Entry>& entries, std::string_view name) {
+  auto found = std::find_if(entries.begin(), entries.end(),
+                            [name](const Entry& entry) { return entry.name == name; });
+  return found == entries.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void MaterialFloat::Describe(RecordBuilder<MaterialFloat>& record) {
+  record.Field("name", &MaterialFloat::name).Field("value", &MaterialFloat::value);
+}
+
+void MaterialColor::Describe(RecordBuilder<MaterialColor>& record) {
+  record.Field("name", &MaterialColor::name).Field("value", &MaterialColor::value);
+}
+
+float Material::GetFloat(std::string_view parameter) const {
+  const MaterialFloat* entry = FindEntry(floats, parameter);
+  return entry ? entry->value : 0.0f;
+}
+
+Color Material::GetColor(std::string_view parameter) const {
+  const MaterialColor* entry = FindEntry(colors, parameter);
+  return entry ? entry->value : Color{};
+}
+
+bool Material::HasFloat(std::string_view parameter) const {
+  return FindEntry(floats, parameter) != nullptr;
+}
+
+void Material::SetFloat(std::string_view parameter, float value) {
+  if (MaterialFloat* entry = FindEntry(floats, parameter))
+    entry->value = value;
+  else
+    floats.push_back({std::string(parameter), value});
+}
+
+void Material::SetColor(std::string_view parameter, Color value) {
+  if (MaterialColor* entry = FindEntry(colors, parameter))
+    entry->value = value;
+  else
+    colors.push_back({std::string(parameter), value});
+}
+
+void Material::Describe(RecordBuilder<Material>& record) {
+  record.Field("shader", &Material::shader)
+      .Field("floats", &Material::floats)
+      .Field("colors", &Material::colors);
+}
+ZARQ_REGISTER_ASSET(Material);
+
+}  // namespace zarq
