@@ -5,6 +5,7 @@
 #include "engine/Analytics.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/CameraDirector.h"
 #include "engine/Guid.h"
 #include "engine/Haptics.h"
 #include "engine/Input.h"
@@ -62,6 +63,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   world->AddService<Audio>(*time);
   world->AddService<Haptics>(*time);
   world->AddService<RenderSettings>();
+  world->AddService<CameraDirector>();
   return world;
 }
 

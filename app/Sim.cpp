@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Analytics.h"
+#include "engine/CameraDirector.h"
 #include "engine/Input.h"
 #include "engine/Invoke.h"
 #include "engine/Notifications.h"
@@ -159,6 +160,8 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
   report["analytics"] = world->service<Analytics>().ToJson();
   report["notifications"] = world->service<Notifications>().ToJson();
   report["quality"] = world->service<QualitySettings>().ToJson();
+  if (const CameraDirector* cameras = world->FindService<CameraDirector>())
+    report["camera"] = cameras->Report(*world);
   for (const char* key : {"haptics", "sounds", "music"})
     report[key] = nlohmann::ordered_json::array();
   for (const auto* service : world->services()) service->AddToReport(report);

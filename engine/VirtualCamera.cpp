@@ -1,5 +1,7 @@
 #include "engine/VirtualCamera.h"
 
+#include "engine/CameraDirector.h"
+
 namespace zarq {
 
 void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
@@ -9,5 +11,26 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
       .Field("lookAt", &VirtualCamera::lookAt);
 }
 ZARQ_REGISTER(VirtualCamera);
+
+CameraPose VirtualCamera::pose() const {
+  CameraPose view{transform().position(), transform().rotation(), fieldOfView};
+  if (follow) view.position = follow->transform().position();
+  if (lookAt) {
+    const Vec3 toTarget = lookAt->transform().position() - view.position;
+    if (glm::dot(toTarget, toTarget) > 1e-12f) view.rotation = LookRotation(toTarget);
+  }
+  return view;
+}
+
+void VirtualCamera::OnEnabled() {
+  if (CameraDirector* director = world().FindService<CameraDirector>()) {
+    shownOrder_ = director->NextShownOrder();
+    director->Enlist(*this);
+  }
+}
+
+void VirtualCamera::OnDisabled() {
+  if (CameraDirector* director = world().FindService<CameraDirector>()) director->Drop(*this);
+}
 
 }  // namespace zarq

@@ -1,0 +1,16 @@
+#pragma once
+// Keeps level with an object and as far along, on the track's centre line.
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class FollowAnObject : public Component {
+ public:
+  Ref<SceneObject> followObject;
+
+  void OnFrame() override;
+
+  static void Describe(TypeBuilder<FollowAnObject>& type);
+};
+
+}  // namespace zarq

@@ -1,0 +1,16 @@
+#pragma once
+// Turns a head toward a target after the animation has posed it.
+#include "engine/TypeRegistry.h"
+
+namespace zarq {
+
+class HeadLookAt : public Component {
+ public:
+  Ref<SceneObject> target;
+
+  void OnAfterFrame() override;
+
+  static void Describe(TypeBuilder<HeadLookAt>& type);
+};
+
+}  // namespace zarq
