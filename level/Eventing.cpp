@@ -1,5 +1,6 @@
 #include "level/Eventing.h"
 
+#include "camera/FogFollowScript.h"
 #include "player/SliderManager.h"
 #include "player/SliderManagerFinish.h"
 
@@ -42,7 +43,8 @@ void Eventing::Describe(RecordBuilder<Eventing>& record) {
       .Field("makeFormation", &Eventing::makeFormation)
       .Field("changeFogOffset", &Eventing::changeFogOffset)
       .Field("playerGrabPosition", &Eventing::playerGrabPosition)
-      .Field("fogOffset", &Eventing::fogOffset);
+      .Field("fogOffset", &Eventing::fogOffset)
+      .Field("fogFollowScript", &Eventing::fogFollowScript);
 }
 
 }  // namespace zarq

@@ -9,6 +9,7 @@
 
 namespace zarq {
 
+class FogFollowScript;
 class SliderManager;
 class SliderManagerFinish;
 
@@ -52,6 +53,7 @@ struct Eventing {
   bool changeFogOffset = false;
   Ref<SceneObject> playerGrabPosition;
   float fogOffset = 0.0f;
+  Ref<FogFollowScript> fogFollowScript;
 
   static void Describe(RecordBuilder<Eventing>& record);
 };

@@ -207,6 +207,7 @@ void EventingScript::ExecuteEvents() {
   if (eventing.thereInNoiseFalse) manager._thereIsNoise = false;
   if (eventing.endSlowMotionEffect && manager._camSlowMotionDelay)
     manager._camSlowMotionDelay->EndMotionEffect();
+  if (ShakeCamera* shake = GetComponent<ShakeCamera>()) shake->ShakeCamMyValue();
   if (Vibrate* vibrate = GetComponent<Vibrate>()) vibrate->VibrateMyHapticType();
   if (PlaySound* sound = GetComponent<PlaySound>()) sound->PlayMySound();
   if (CutSceneScript* cutScene = GetComponent<CutSceneScript>()) cutScene->CutSceneProc();

@@ -214,6 +214,7 @@ void GameManager::OnStart() {
   BuildStages();
   Checkpoint(4);
   SetUpPlayer();
+  SetUpFollowCamera();
   _cameraShaker = Ref<CameraShake>(world().FindFirst<CameraShake>());
   _camSlowMotionDelay = Ref<CamSlowMotionDelay>(world().FindFirst<CamSlowMotionDelay>());
   if (_levelManager)
@@ -318,6 +319,9 @@ void GameManager::BuildStages() {
     _levelManager->stageIndex = _zarqPrefab->currentStage;
     _zarqPrefab->currentStage = 0;
   }
+  // A level cannot point at the scene's brain, which is not part of it.
+  if (!_levelManager->myBrain)
+    _levelManager->myBrain = Ref<CameraBrain>(world().FindFirst<CameraBrain>());
   SceneObject* sunObject = world().FindByName("Sun");
   sun = Ref<Light>(sunObject ? sunObject->GetComponent<Light>() : nullptr);
   for (std::size_t i = 0; i < _levelManager->levelStages.size(); ++i)
@@ -361,6 +365,15 @@ void GameManager::SetUpPlayer() {
   if (!player) return;
   if (_PlayerVoice) _PlayerVoice->_player = Ref<ZarqPlayerController>(player);
   player->Setup();
+}
+
+// The rig follows the runner from the first frame, with the level's default view until the
+// runner enters its first camera zone. Nothing else in the level sets it up.
+void GameManager::SetUpFollowCamera() {
+  if (!_cameraFollow) _cameraFollow = Ref<CameraFollow>(world().FindFirst<CameraFollow>());
+  if (!_cameraFollow || !_zarqPlayerController) return;
+  _cameraFollow->Setup(_zarqPlayerController.get());
+  _cameraFollow->SetCamControlValues(_cameraFollow->_defaultCamSetup);
 }
 
 void GameManager::ResetCounters() {

@@ -230,6 +230,7 @@ class GameManager : public Component {
   void BuildStages();
   void WireStage(SceneObject& stageObject, int index);
   void SetUpPlayer();
+  void SetUpFollowCamera();
   void ResetCounters();
   void PlaceStaticZombies(int stage);
   void CheckStageEventing();

@@ -9,6 +9,7 @@
 #include "EventingScene.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/CameraShake.h"
 #include "engine/Haptics.h"
 #include "engine/Resources.h"
 #include "engine/SplineFollower.h"
@@ -99,6 +100,15 @@ TEST_F(EventingTest, TheZipLineParticlesShowForTheSlide) {
   Script("SlideAndStageEnd").ExecuteEvents();
   EXPECT_FALSE(Shown("LvE/Zip/Particles"));
   EXPECT_FALSE(zip.isSliding);
+}
+
+TEST_F(EventingTest, AShakeOnTheEventShakesTheCameraAsLongAsItIsStrong) {
+  CameraShake& camera = *Object("Camera").GetComponent<CameraShake>();
+  Script("Quake").ExecuteEvents();
+  EXPECT_TRUE(camera.isShaking());
+  EXPECT_FLOAT_EQ(camera.intensity, 0.4f);
+  EXPECT_FLOAT_EQ(camera.duration, 0.4f);
+  EXPECT_FALSE(camera.vertical);
 }
 
 TEST_F(EventingTest, ManySwitchesRunInTheirFixedOrder) {
