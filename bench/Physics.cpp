@@ -2,7 +2,9 @@
 // spread uniformly (seeded) over x, z in [0, side) and y in [0, 16), each circling its home in
 // the x-z plane with radius 2, one turn per 100 steps. The side grows with the square root of
 // the count, so the density, and the overlapping pairs per box, stay those of 5,000 boxes over
-// 1000 × 1000 (about 47 pairs at any time): the time per box should then stay flat. Each
+// 1000 × 1000 (about 47 pairs at any time): the time per box should then stay flat. The
+// "fixed field" runs keep 1000 × 1000 whatever the count, so the pairs grow with the square of
+// the count (about 0.5 at 500 boxes, about 4,700 at 50,000). Each
 // iteration moves every box (its transform, or a kinematic move) and runs one frame of one
 // physics step: bodies, placing, pair search, trigger events delivered. Also reported: heap
 // allocations per step (the target is none) and the trigger pairs found.
@@ -36,12 +38,14 @@ struct Mover {
 };
 
 // Arg 0: boxes; arg 1: 1 when every box is a trigger, 2 when every other one is;
-// arg 2: 0 to move transforms, 1 for kinematic moves.
+// arg 2: 0 to move transforms, 1 for kinematic moves; arg 3: 1 keeps the field at 1000 × 1000.
 void TriggerField(benchmark::State& state) {
   const auto boxes = static_cast<int>(state.range(0));
   const bool halfTriggers = state.range(1) == 2;
   const bool kinematic = state.range(2) == 1;
-  const float side = 1000.0f * std::sqrt(static_cast<float>(boxes) / 5000.0f);
+  const bool fixedField = state.range(3) == 1;
+  const float side =
+      fixedField ? 1000.0f : 1000.0f * std::sqrt(static_cast<float>(boxes) / 5000.0f);
 
   zarq::World world;
   auto& physics = world.AddService<zarq::Physics>();
@@ -97,13 +101,15 @@ void TriggerField(benchmark::State& state) {
       benchmark::Counter(boxes * steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TriggerField)
-    ->ArgNames({"boxes", "triggers 1/", "kinematic"})
-    ->Args({500, 1, 0})
-    ->Args({5000, 1, 0})
-    ->Args({50000, 1, 0})
-    ->Args({5000, 2, 0})
-    ->Args({5000, 1, 1})
-    ->Args({50000, 1, 1})
+    ->ArgNames({"boxes", "triggers 1/", "kinematic", "fixed field"})
+    ->Args({500, 1, 0, 0})
+    ->Args({5000, 1, 0, 0})
+    ->Args({50000, 1, 0, 0})
+    ->Args({500, 1, 0, 1})
+    ->Args({50000, 1, 0, 1})
+    ->Args({5000, 2, 0, 0})
+    ->Args({5000, 1, 1, 0})
+    ->Args({50000, 1, 1, 0})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,110 @@
+// One frame of the shipped runner level with 500 more pick-ups on its track: the level scene
+// entered as after the splash, the first level with its stages, zombies, camera zones and
+// stage timeline, and the runner started by a swipe, carried along the track by its
+// follower and collecting through three lanes of dollars, gems, keys, coins, sliding gems and
+// money bundles from the shipped templates. A run ends near the track's end; the level is
+// then loaded afresh outside the timing. Target: well under a 60 Hz frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+#include "app/Platform.h"
+#include "bench/AllocationCounter.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/SplineFollower.h"
+#include "level/GameManager.h"
+#include "player/DollarCollect.h"
+#include "player/ZarqPlayerController.h"
+
+namespace {
+
+using zarq::SceneObject;
+
+constexpr int kPickUps = 500;
+constexpr float kFirstZ = 4.0f;
+constexpr float kLastZ = 220.0f;
+constexpr double kFrame = 1.0 / 60.0;
+
+class RunnerLevel {
+ public:
+  RunnerLevel() {
+    zarq::PlatformOptions options;
+    options.clock = zarq::kDefaultSimClock;
+    world = zarq::MakeWorld(options);
+    zarq::Resources& resources = world->service<zarq::Resources>();
+    resources.Spawn("ZarqPrefab");
+    world->Step(kFrame);
+    world->service<zarq::Scenes>().LoadNow("Level");
+    world->Step(kFrame);
+    auto* manager = world->FindFirst<zarq::GameManager>();
+    track = manager && manager->_zarqPlayerController
+                ? manager->_zarqPlayerController->trackFollower.get()
+                : nullptr;
+    SceneObject* keeper = world->FindByPath("Lv1/ZarqPlayer/Keepers/DollarKeeper");
+
+    const std::array<const char*, 7> templates = {
+        "Collectibles/Dollar",     "Collectibles/Gem",  "Collectibles/DollarAutomatic",
+        "Collectibles/Key",        "Collectibles/Coin", "Collectibles/SlidingGem",
+        "Collectibles/MoneyBundle"};
+    for (int i = 0; i < kPickUps; ++i) {
+      SceneObject* pickUp =
+          resources.Spawn(templates[static_cast<std::size_t>(i) % templates.size()]);
+      if (!pickUp) continue;
+      const float z = kFirstZ + (kLastZ - kFirstZ) * static_cast<float>(i) / kPickUps;
+      pickUp->transform().localPosition = {static_cast<float>(i % 3 - 1), 0.5f, z};
+      if (auto* dollar = pickUp->GetComponent<zarq::DollarCollect>())
+        dollar->dollarCollectorGO = zarq::Ref<SceneObject>(keeper);
+    }
+
+    // The first swipe starts the run.
+    zarq::Input& input = world->service<zarq::Input>();
+    input.PointerDown({540.0f, 400.0f});
+    world->Step(kFrame);
+    input.PointerMove({570.0f, 400.0f});
+    world->Step(kFrame);
+    input.PointerUp({570.0f, 400.0f});
+    world->Step(kFrame);
+  }
+
+  // True while the runner is still short of the track's end.
+  bool Frame() {
+    world->Step(kFrame);
+    return track && track->follow && track->object().transform().position().z < kLastZ;
+  }
+
+  std::unique_ptr<zarq::World> world;
+  zarq::SplineFollower* track = nullptr;
+};
+
+void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
+  auto level = std::make_unique<RunnerLevel>();
+  if (!level->track) {
+    state.SkipWithError("the level has no runner on a track");
+    return;
+  }
+  double pairs = 0;
+  std::size_t allocated = 0;
+  for (auto _ : state) {
+    const std::size_t before = zarq::bench::allocations;
+    const bool running = level->Frame();
+    allocated += zarq::bench::allocations - before;
+    pairs += static_cast<double>(level->world->service<zarq::Physics>().triggerPairCount());
+    if (!running) {
+      state.PauseTiming();
+      level = std::make_unique<RunnerLevel>();
+      state.ResumeTiming();
+    }
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["triggerPairs"] = pairs / frames;
+  state.counters["allocs/frame"] = static_cast<double>(allocated) / frames;
+}
+BENCHMARK(BM_RunnerLevelFrameWith500PickUps)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
