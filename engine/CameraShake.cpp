@@ -11,6 +11,9 @@ void CameraShake::Shake(float newIntensity, bool newVertical, float newDuration)
   elapsed_ = 0.0;
   shaking_ = newIntensity > 0.0f && newDuration > 0.0f;
   if (!shaking_) offset_ = Vec3(0.0f);
+  // One draw from the world's source per shake, however many frames it lasts, so the frame
+  // rate does not shift the game's other random draws.
+  if (shaking_) random_.Seed(world().random().NextBits());
 }
 
 void CameraShake::Stop() {
@@ -30,10 +33,9 @@ void CameraShake::OnAfterFrame() {
     return;
   }
   const float strength = intensity * (1.0f - static_cast<float>(elapsed_) / duration);
-  Random& random = world().random();
-  offset_.x = random.Range(-strength, strength);
-  offset_.y = vertical ? random.Range(-strength, strength) : 0.0f;
-  offset_.z = random.Range(-strength, strength);
+  offset_.x = random_.Range(-strength, strength);
+  offset_.y = vertical ? random_.Range(-strength, strength) : 0.0f;
+  offset_.z = random_.Range(-strength, strength);
 }
 
 void CameraShake::OnDisabled() {

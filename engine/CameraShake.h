@@ -2,6 +2,7 @@
 // Shakes the camera it sits on for a while. The camera brain adds CurrentOffset() to the main
 // camera's position after it has written the pose, so the shake never fights the blend.
 #include "engine/Math.h"
+#include "engine/Random.h"
 #include "engine/TypeRegistry.h"
 
 namespace zarq {
@@ -28,6 +29,7 @@ class CameraShake : public Component {
   bool shaking_ = false;
   double elapsed_ = 0.0;  // game seconds into the shake
   Vec3 offset_{0.0f};
+  Random random_;
 };
 
 }  // namespace zarq

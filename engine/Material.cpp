@@ -1,24 +1,16 @@
 #include "engine/Material.h"
 
-#include <algorithm>
-
 #include "engine/TypeRegistry.h"
 
 namespace zarq {
 namespace {
 
-template <class Entry>
-auto* FindEntry(std::vector<Entry>& entries, std::string_view name) {
-  auto found = std::find_if(entries.begin(), entries.end(),
-                            [name](const Entry& entry) { return entry.name == name; });
-  return found == entries.end() ? nullptr : &*found;
-}
-
-template <class Entry>
-const Entry* FindEntry(const std::vector<Entry>& entries, std::string_view name) {
-  auto found = std::find_if(entries.begin(), entries.end(),
-                            [name](const Entry& entry) { return entry.name == name; });
-  return found == entries.end() ? nullptr : &*found;
+// Const or not, a pointer to the parameter of that name, or nullptr.
+template <class Entries>
+auto FindEntry(Entries& entries, std::string_view name) -> decltype(&entries.front()) {
+  for (auto& entry : entries)
+    if (entry.name == name) return &entry;
+  return nullptr;
 }
 
 }  // namespace

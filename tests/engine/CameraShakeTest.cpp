@@ -44,9 +44,16 @@ TEST(CameraShakeTest, OffsetStaysWithinAFadingBoundAndEndsAtZero) {
   }
 }
 
-TEST(CameraShakeTest, TheSameSeedShakesTheSameWay) {
+TEST(CameraShakeTest, TheSameSeedShakesTheSameWayAndTakesOneDrawFromTheWorld) {
   EXPECT_EQ(Offsets(3, true, 30), Offsets(3, true, 30));
   EXPECT_NE(Offsets(3, true, 30), Offsets(4, true, 30));
+
+  World shaken(5);
+  World still(5);
+  shaken.CreateObject("Main Camera").AddComponent<CameraShake>().Shake(1.0f, true, 1.0f);
+  for (int i = 0; i < 30; ++i) shaken.Step(kFrame);
+  still.random().NextBits();
+  EXPECT_EQ(shaken.random().NextBits(), still.random().NextBits());
 }
 
 TEST(CameraShakeTest, PausedGameHoldsTheShakeAndANewShakeRestartsIt) {
