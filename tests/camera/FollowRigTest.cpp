@@ -194,6 +194,36 @@ TEST_F(FollowRigTest, TheEnemyDeathZoomComesInForOneSecond) {
   EXPECT_EQ(rig->_distanceToTargetT, 9.0f);
 }
 
+TEST_F(FollowRigTest, WithDontMoveXTheOrbitHoldsAtItsOffsetFromTheCentreLine) {
+  CamSetup zone = Zone(6, 9);
+  zone.dontMoveX = true;
+  zone.camXOffset = 1.5f;
+  runner().SetPosition({3, 0, 0});
+  Start(zone);
+  for (float x : {3.0f, -1.0f, 0.5f}) {
+    runner().SetPosition({x, 0, 0});
+    Seconds(1.0);
+    EXPECT_EQ(rig->_camOrbit->transform().position().x, 1.5f);
+  }
+  Seconds(3.0);
+  EXPECT_NEAR(lens().position().x, 1.5f, 0.05f);
+}
+
+TEST_F(FollowRigTest, SetUpAgainTheRigKeepsItsNodesAndWaitsAnotherSecond) {
+  Start(Zone(6, 9));
+  Seconds(1.5);
+  ASSERT_TRUE(rig->start);
+  SceneObject* lerp = rig->_cameraLerpTransform.get();
+  VirtualCamera* camera = rig->_camera.get();
+  rig->Setup(player);
+  EXPECT_FALSE(rig->start);
+  EXPECT_EQ(rig->_cameraLerpTransform.get(), lerp);
+  EXPECT_EQ(rig->_camera.get(), camera);
+  EXPECT_TRUE(world.log().lines().empty());
+  Seconds(1.05);
+  EXPECT_TRUE(rig->start);
+}
+
 TEST(FollowRig, ARigWithoutItsNodesSaysSoAndStaysIdle) {
   World world;
   world.AddService<Screen>(1080, 1920);
