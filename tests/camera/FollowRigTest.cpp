@@ -2,13 +2,16 @@
 // keep the runner in sight, still poses and the enemy-death zoom.
 #include <gtest/gtest.h>
 
+#include "app/Platform.h"
 #include "camera/CameraFollow.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/CameraDirector.h"
 #include "engine/Resources.h"
+#include "engine/Scenes.h"
 #include "engine/Screen.h"
 #include "engine/VirtualCamera.h"
+#include "level/GameManager.h"
 #include "player/ZarqPlayerController.h"
 
 namespace zarq {
@@ -236,6 +239,38 @@ TEST(FollowRig, ARigWithoutItsNodesSaysSoAndStaysIdle) {
   ASSERT_FALSE(world.log().lines().empty());
   EXPECT_NE(world.log().lines().back().text.find("CAMERA: CameraRig"), std::string::npos);
   EXPECT_FALSE(rig.start);
+}
+
+TEST(FollowRig, TheLevelsRainRidesWithTheFollowNode) {
+  PlatformOptions options;
+  options.clock = kDefaultSimClock;
+  std::unique_ptr<World> world = MakeWorld(options);
+  ASSERT_NE(world->service<Resources>().Spawn("ZarqPrefab"), nullptr);
+  world->Step(kFrame);
+  ASSERT_TRUE(world->service<Scenes>().LoadNow("Level"));
+  world->Step(kFrame);
+  GameManager* manager = world->FindFirst<GameManager>();
+  ASSERT_TRUE(manager && manager->_zarqPlayerController);
+  SceneObject& rain = world->CreateObject("Rain");
+  rain.transform().SetEulerAngles({70, 0, 5});
+  manager->rain = Ref<SceneObject>(rain);
+  SceneObject* spawned = world->service<Resources>().Spawn("Cameras/FollowRig");
+  ASSERT_NE(spawned, nullptr);
+  spawned->transform().SetEulerAngles({0, 90, 0});  // turns the follow node's frame
+  CameraFollow& rig = *spawned->GetComponent<CameraFollow>();
+  rig.Setup(manager->_zarqPlayerController.get());
+  CamSetup zone = Zone(6, 9);
+  zone.camOrbitRotation = 90.0f;
+  zone.rainOffset = {0, 1, 5};
+  zone.rainRotation = 30.0f;
+  rig.SetCamControlValues(zone);
+  for (int i = 0; i < 10; ++i) world->Step(kFrame);
+  const Transform& follow = rig._camFollowTransform->transform();
+  ExpectNear(rain.transform().position(), follow.position() + Vec3(5, 1, 0), 1e-3f);
+  const Vec3 angles = rain.transform().eulerAngles();
+  EXPECT_NEAR(angles.x, 70.0f, 1e-2f);
+  EXPECT_NEAR(angles.y, 30.0f, 1e-2f);
+  EXPECT_NEAR(angles.z, 5.0f, 1e-2f);
 }
 
 }  // namespace
