@@ -92,8 +92,14 @@ ZARQ_REGISTER(CameraFollow);
 
 void CameraFollow::Setup(ZarqPlayerController* player) {
   _player = Ref<ZarqPlayerController>(player);
-  _camera = Ref<VirtualCamera>(object().GetComponentInChildren<VirtualCamera>(true));
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
+  // Set up again, the rig already stands apart at world level and keeps its nodes and the
+  // camera riding on them.
+  if (detached_ && rigIntact()) {
+    Restart();
+    return;
+  }
+  _camera = Ref<VirtualCamera>(object().GetComponentInChildren<VirtualCamera>(true));
   if (!FindNodes()) {
     world().log().Error("CAMERA: " + object().path() +
                         ": the follow rig needs its nodes: input-offset > follow > lerp > "
@@ -108,8 +114,14 @@ void CameraFollow::Setup(ZarqPlayerController* player) {
   _camLookAt->SetParent(nullptr);
   _camOrbit->SetParent(nullptr);
   _camOrbitZPos->transform().localPosition = Vec3(0.0f);
+  detached_ = true;
+  Restart();
+}
+
+void CameraFollow::Restart() {
   keepPlayerInView = false;
   start = false;
+  CancelCall("Staring");
   CallLater("Staring", kStaringDelay);
 }
 

@@ -67,6 +67,7 @@ class CameraFollow : public Component {
 
  private:
   bool FindNodes();
+  void Restart();
   // The detached nodes live at world level, where a level's teardown may reach them first.
   bool rigIntact() const;
   bool stillMode() const { return static_cast<bool>(_stillCam); }
@@ -80,6 +81,7 @@ class CameraFollow : public Component {
   bool RigCameraView(CameraProjection& view) const;
 
   Ref<GameManager> _gameManager;
+  bool detached_ = false;
   // The follow node's place in the rig, which a still pose overrides until the rig follows
   // again.
   Vec3 followLocalPosition_{0.0f};

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/CameraDirector.h"
 #include "engine/CameraShake.h"
+#include "engine/World.h"
 
 namespace zarq {
 namespace {
@@ -47,19 +48,18 @@ void CameraBrain::OnDisabled() {
 
 void CameraBrain::UpdateView(VirtualCamera* live) {
   timeScale = world().time().timeScale();
-  if (live != live_.get())
-    ChangeView(live);
-  else if (blending)
-    blendElapsed_ += world().time().deltaTime();
+  if (live != live_.get()) ChangeView(live);
   if (!live) return;
   CameraPose pose = live->pose();
   if (blending) {
-    const float progress = Clamp01(blendElapsed_ / blendInForce_.time);
-    blend.progress = progress;
-    if (progress >= 1.0f)
+    // Timed from the game clock: frame times summed as floats would end a blend whose length
+    // the frames add up to exactly one frame late.
+    const double elapsed = world().time().time() - blendStart_;
+    blend.progress = Clamp01(static_cast<float>(elapsed / blendInForce_.time));
+    if (elapsed >= Time::DelaySeconds(blendInForce_.time))
       blending = false;
     else
-      pose = Mix(blendFrom_, pose, blendInForce_.Weight(progress));
+      pose = Mix(blendFrom_, pose, blendInForce_.Weight(blend.progress));
   }
   Apply(pose);
 }
@@ -77,7 +77,7 @@ void CameraBrain::ChangeView(VirtualCamera* live) {
   }
   blendInForce_ = defaultBlend;
   blendFrom_ = CurrentPose();
-  blendElapsed_ = 0.0f;
+  blendStart_ = world().time().time();
   blend = {NameOf(previous), liveCamera, defaultBlend.style, defaultBlend.time, 0.0f};
 }
 

@@ -39,7 +39,7 @@ class CameraBrain : public Component {
   Ref<VirtualCamera> live_;
   CameraPose blendFrom_;
   CameraBlendDefinition blendInForce_;
-  float blendElapsed_ = 0.0f;
+  double blendStart_ = 0.0;  // game time
   float appliedFieldOfView_ = 60.0f;
 };
 
