@@ -7,8 +7,11 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "camera/CameraFollow.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/CameraBrain.h"
+#include "engine/Haptics.h"
 #include "engine/Layers.h"
 #include "level/LevelManagerSimple.h"
 #include "level/TimeLineEvents.h"
@@ -46,6 +49,21 @@ class RunnerLevel : public PlayerLevel {
     return count;
   }
   float RunnerX() { return player().transform().localPosition.x; }
+  int MediumImpacts() const {
+    int count = 0;
+    for (const HapticRequest& request : world_->service<zarq::Haptics>().requests())
+      if (request.kind == HapticRequest::Kind::Predefined &&
+          request.type == HapticType::MediumImpact)
+        ++count;
+    return count;
+  }
+  std::string LiveView() { return world_->FindFirst<CameraBrain>()->liveCamera; }
+  // Swipes, then runs until the stage's end event has run, or gives up after a minute.
+  void RunToTheEndOfTheStage() {
+    Swipe(30.0f);
+    for (int i = 0; i < 3600 && !player().gameWillEnd; ++i) Frames(1);
+    ASSERT_TRUE(player().gameWillEnd);
+  }
 };
 
 TEST_F(RunnerLevel, ASwipeRunsTheRunnerThroughTheFirstStagesPickUps) {
@@ -119,8 +137,9 @@ TEST_F(RunnerLevel, TheStageTimelineChangesTheTrackSpeedAndTheTrailSpacingAfterT
 
   Frames(6 * 60 + 10);  // ten seconds in: back to the running speed
   EXPECT_FLOAT_EQ(track().followSpeed, 8.0f);
-  Frames(600);
-  EXPECT_EQ(At("Lv1/RunnerEvents").GetComponent<TimeLineEvents>()->currentEventInd, 3);
+  Frames(600);  // by then every step of the timeline has run, up to the end of the stage
+  const TimeLineEvents& timeline = *At("Lv1/Stage1/RunnerEvents").GetComponent<TimeLineEvents>();
+  EXPECT_EQ(timeline.currentEventInd, static_cast<int>(timeline.eventingScripts.size()));
 }
 
 TEST_F(RunnerLevel, TheSecondStageFliesItsDollarsInAndItsHazardDoesNotStopTheRunWithoutAnEnding) {
@@ -159,6 +178,52 @@ TEST_F(RunnerLevel, PickUpsAndHazardsTakeTheirLayersFromTheGamesLayerNames) {
     EXPECT_EQ(At(content + name).layer, Layers::IndexOf("Collectible")) << name;
   EXPECT_EQ(At("Lv1/Stage2/Content/Hazard1").layer, Layers::IndexOf("Obstacle"));
   EXPECT_EQ(player().object().layer, Layers::kDefault);
+}
+
+TEST_F(RunnerLevel, TheFollowRigHasTheRunnerFromTheFirstFrame) {
+  CameraFollow& rig = *manager()._cameraFollow;
+  EXPECT_EQ(rig._player.get(), &player());
+  EXPECT_EQ(rig._currentCamSetup.camHeight, rig._defaultCamSetup.camHeight);
+  EXPECT_EQ(LiveView(), "GameCam");
+}
+
+TEST_F(RunnerLevel, TheStageEndCompletesTheLevelOnceAFifthOfASecondLater) {
+  RunToTheEndOfTheStage();
+  EXPECT_EQ(MediumImpacts(), 0);
+  Frames(11);  // 0.183 s
+  EXPECT_EQ(MediumImpacts(), 0);
+  Frames(2);
+  EXPECT_EQ(MediumImpacts(), 1);
+  EXPECT_EQ(manager()._totalCoinCount, 100);  // the configuration's completion grants
+  EXPECT_EQ(manager()._totalGemCount, 10);
+  Frames(180);
+  EXPECT_EQ(MediumImpacts(), 1);
+  EXPECT_EQ(LiveView(), "GameCam2X");
+}
+
+TEST_F(RunnerLevel, APauseAfterTheStageEndHoldsTheLevelEndUntilTheResume) {
+  RunToTheEndOfTheStage();
+  Frames(6);
+  world_->time().SetTimeScale(0.0f);
+  Frames(120);
+  EXPECT_EQ(MediumImpacts(), 0);
+  world_->time().SetTimeScale(1.0f);
+  Frames(4);
+  EXPECT_EQ(MediumImpacts(), 0);
+  Frames(3);
+  EXPECT_EQ(MediumImpacts(), 1);
+}
+
+TEST_F(RunnerLevel, TheSlowMotionEventSlowsTheRunForHalfARealSecondWithItsSounds) {
+  Swipe(30.0f);
+  int slowFrames = 0;
+  for (int i = 0; i < 3600 && !player().gameWillEnd; ++i) {
+    Frames(1);
+    if (world_->time().timeScale() < 1.0f) ++slowFrames;
+  }
+  EXPECT_NEAR(slowFrames, 30, 1);
+  EXPECT_EQ(Plays("SlowMotionIn"), 1);
+  EXPECT_EQ(Plays("SlowMotionHit"), 1);
 }
 
 }  // namespace
