@@ -15,7 +15,7 @@
 namespace zarq {
 
 class Animator;
-class CameraProjection;
+struct CameraProjection;
 class GameManager;
 class VirtualCamera;
 class ZarqPlayerController;
