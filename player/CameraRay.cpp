@@ -4,7 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
-#include "engine/VirtualCamera.h"
+#include "engine/Camera.h"
 
 namespace zarq {
 
@@ -21,8 +21,9 @@ Vec2 PointerViewport(const World& world) {
 }
 
 Vec3 ViewportToWorld(const World& world, const SceneObject& camera, Vec2 viewport, float depth) {
-  const VirtualCamera* lens = camera.GetComponent<VirtualCamera>();
-  const float fov = glm::radians(lens ? lens->fieldOfView : 60.0f);
+  if (const Camera* lens = camera.GetComponent<Camera>())
+    return lens->ViewportToWorldPoint(Vec3(viewport, depth));
+  const float fov = glm::radians(60.0f);
   float aspect = 1.0f;
   if (const Screen* screen = world.FindService<Screen>(); screen && screen->height() > 0)
     aspect = static_cast<float>(screen->width()) / static_cast<float>(screen->height());
