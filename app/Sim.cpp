@@ -93,8 +93,11 @@ Json EvaluateWatch(World& world, const std::string& expression) {
   Component* component = FindWatched(world, path, *type);
   if (!component) return nullptr;
   const FieldInfo* field = component->type().FindField(steps[1]);
-  if (!field) return Json{{"error", steps[0] + " has no field " + steps[1]}};
-  Json value = field->write(component->type().self(*component));
+  // Any component can be switched off (a light, say) without a field of its own for it.
+  const bool readsSwitch = !field && steps[1] == "enabled";
+  if (!field && !readsSwitch) return Json{{"error", steps[0] + " has no field " + steps[1]}};
+  Json value =
+      readsSwitch ? Json(component->enabled()) : field->write(component->type().self(*component));
   for (std::size_t i = 2; i < steps.size(); ++i) {
     const std::string& step = steps[i];
     if (value.is_object() && value.contains(step)) {

@@ -159,6 +159,9 @@ TEST(Sim, AWatchReadsIntoNestedValues) {
       {"SimProbe.zone.radius", R"({"error": "no \"radius\" in the value"})"},
       {"SimProbe.zone.", R"({"error": "no \"\" in the value"})"},
       {"SimProbe.radius", R"({"error": "SimProbe has no field radius"})"},
+      {"SimProbe.enabled", "true"},  // every component can be switched off
+      {"Probe/Off#SimProbe.enabled", "false"},
+      {"SimProbe.enabled.0", R"({"error": "no \"0\" in the value"})"},
       {"NoSuchSimProbe.label", R"({"error": "unknown component type NoSuchSimProbe"})"},
       {"SimProbe", R"({"error": "expected Type.field or OBJECTPATH#Type.field"})"},
   };
