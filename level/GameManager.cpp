@@ -609,22 +609,25 @@ int GameManager::CurrentStageMusic() const {
   return _levelManager->stages[static_cast<std::size_t>(i)].musicType;
 }
 
+// Each storm is a few flashes of the sun and then the thunder; the next comes 15 to 22
+// seconds later, until the level scene goes.
 Routine GameManager::Thunder() {
   Random& random = world().random();
-  int flashes = 0;
-  while (flashes < random.Range(1, 4)) {
-    if (sun) sun->intensity = 100.0f;
-    co_await Wait(random.Range(0.05f, 0.3f));
-    if (sun) sun->intensity = 1.5f;
-    co_await Wait(random.Range(0.05f, 0.3f));
-    ++flashes;
+  for (;;) {
+    int flashes = 0;
+    while (flashes < random.Range(1, 4)) {
+      if (sun) sun->intensity = 100.0f;
+      co_await Wait(random.Range(0.05f, 0.3f));
+      if (sun) sun->intensity = 1.5f;
+      co_await Wait(random.Range(0.05f, 0.3f));
+      ++flashes;
+    }
+    co_await Wait(random.Range(0.2f, 0.7f));
+    if (_makeNoise) _makeNoise->PlaySFX(53);
+    if (_zarqPrefab && _zarqPrefab->vibrationController)
+      _zarqPrefab->vibrationController->Vibrate(0.5f, 0.05f);
+    co_await Wait(random.Range(15.0f, 22.0f));
   }
-  co_await Wait(random.Range(0.2f, 0.7f));
-  if (_makeNoise) _makeNoise->PlaySFX(53);
-  if (_zarqPrefab && _zarqPrefab->vibrationController)
-    _zarqPrefab->vibrationController->Vibrate(0.5f, 0.05f);
-  co_await Wait(random.Range(15.0f, 22.0f));
-  StartRoutine(Thunder());
 }
 
 Routine GameManager::ReturnStartPositionIE() {

@@ -177,14 +177,16 @@ TEST_F(LevelEndTest, FixedSwitchesHideOneViewAndShowAnotherWithTheLevelBlend) {
     const char* hidden;
     const char* shown;
   };
-  for (const Case& c : {Case{&GameManager::OpenSuccessCam, "Game", "Success"},
-                        Case{&GameManager::OpenFailCam, "Game", "Fail"},
-                        Case{&GameManager::Open2XCam, "Game", "Game2X"},
-                        Case{&GameManager::OpenGameCam, "Game2X", "Game"}}) {
+  const Case cases[] = {{&GameManager::OpenSuccessCam, "Game", "Success"},
+                        {&GameManager::OpenFailCam, "Game", "Fail"},
+                        {&GameManager::Open2XCam, "Game", "Game2X"},
+                        {&GameManager::OpenGameCam, "Game2X", "Game"}};
+  GameManager& manager = *manager_;
+  for (const Case& c : cases) {
     Object(std::string("LvX/Cams/") + c.hidden).SetShown(true);
     Object(std::string("LvX/Cams/") + c.shown).SetShown(false);
     level_->myBrain->defaultBlend = CameraBlendDefinition{CameraBlendStyle::Cut, 0.0f, {}};
-    (manager_->*c.open)();
+    (manager.*c.open)();
     EXPECT_FALSE(Shown(std::string("LvX/Cams/") + c.hidden)) << c.shown;
     EXPECT_TRUE(Shown(std::string("LvX/Cams/") + c.shown)) << c.shown;
     EXPECT_EQ(level_->myBrain->defaultBlend.style, CameraBlendStyle::Linear) << c.shown;
