@@ -2,22 +2,22 @@
 
 #include <cstdlib>
 
-#include "engine/Analytics.h"
-#include "engine/Animator.h"
-#include "engine/Audio.h"
-#include "engine/CameraDirector.h"
-#include "engine/Guid.h"
-#include "engine/Haptics.h"
-#include "engine/Input.h"
-#include "engine/Layers.h"
-#include "engine/Notifications.h"
-#include "engine/Physics.h"
-#include "engine/QualitySettings.h"
-#include "engine/RenderSettings.h"
-#include "engine/Resources.h"
-#include "engine/Scenes.h"
-#include "engine/Screen.h"
-#include "engine/SettingsStore.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/camera/CameraDirector.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Scenes.h"
+#include "engine/core/Layers.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
 
 namespace zarq {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace zarq {
 

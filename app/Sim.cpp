@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Analytics.h"
-#include "engine/CameraDirector.h"
-#include "engine/Input.h"
-#include "engine/Invoke.h"
-#include "engine/Notifications.h"
-#include "engine/QualitySettings.h"
-#include "engine/Scenes.h"
-#include "engine/SettingsStore.h"
+#include "engine/camera/CameraDirector.h"
+#include "engine/content/Scenes.h"
+#include "engine/core/Invoke.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/QualitySettings.h"
 
 namespace zarq {
 namespace {

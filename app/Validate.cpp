@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Platform.h"
-#include "engine/ContentChecks.h"
-#include "engine/Resources.h"
+#include "engine/content/ContentChecks.h"
+#include "engine/content/Resources.h"
 
 namespace zarq {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ReadContext.h"
+#include "engine/content/ReadContext.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "audio/AnimationSoundEvents.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "level/GameManager.h"
 #include "player/ZarqPlayerController.h"
 

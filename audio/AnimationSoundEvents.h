@@ -2,7 +2,7 @@
 // Sound events of the player's animations.
 #include "audio/MakeNoiseZarq.h"
 #include "audio/PlayerVoice.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

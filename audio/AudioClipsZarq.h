@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/FieldCodec.h"
-#include "engine/Random.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/core/Random.h"
 
 namespace zarq {
 

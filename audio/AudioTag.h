@@ -1,7 +1,7 @@
 #pragma once
 // Marks a pooled audio source with the id of the sound it plays, so that the same sound
 // asked for again restarts there instead of taking another source.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

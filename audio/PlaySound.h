@@ -1,7 +1,7 @@
 #pragma once
 // Lets a stage-event object carry a sound effect of its own.
 #include "audio/MakeNoiseZarq.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

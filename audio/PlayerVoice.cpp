@@ -1,7 +1,7 @@
 #include "audio/PlayerVoice.h"
 
 #include "audio/SoundPlayers.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "player/ZarqPlayerController.h"
 
 namespace zarq {

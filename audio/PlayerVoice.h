@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "audio/AudioClipsZarq.h"
-#include "engine/AudioSource.h"
-#include "engine/TypeRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/TypeRegistry.h"
 #include "shell/ZarqPrefab.h"
 
 namespace zarq {

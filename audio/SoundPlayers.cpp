@@ -1,6 +1,6 @@
 #include "audio/SoundPlayers.h"
 
-#include "engine/Resources.h"
+#include "engine/content/Resources.h"
 #include "shell/ZarqPrefab.h"
 
 namespace zarq {

@@ -1,7 +1,7 @@
 #pragma once
 // What the sound players share: the saved settings they read through the persistent root,
 // and the sources they build for themselves when created.
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace zarq {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundPlayers.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace zarq {
 

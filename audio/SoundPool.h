@@ -6,8 +6,8 @@
 
 #include "audio/AudioClipsZarq.h"
 #include "audio/AudioTag.h"
-#include "engine/AudioSource.h"
-#include "engine/TypeRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/TypeRegistry.h"
 #include "shell/ZarqPrefab.h"
 
 namespace zarq {

@@ -1,6 +1,6 @@
 #include "audio/Vibrate.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace zarq {
 

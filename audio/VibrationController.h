@@ -1,8 +1,8 @@
 #pragma once
 // Haptic feedback for taps and hits. The saved haptics setting is applied to the global
 // switch of the Haptics service by the settings screens, not here.
-#include "engine/Haptics.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/platform/Haptics.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A music track and the volume it plays at before the saved music volume.
-#include "engine/AudioClip.h"
-#include "engine/FieldCodec.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/FieldCodec.h"
 
 namespace zarq {
 

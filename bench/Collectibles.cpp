@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/Platform.h"
-#include "engine/BoxCollider.h"
-#include "engine/Physics.h"
-#include "engine/Resources.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "level/GameManager.h"
 #include "player/DollarCollect.h"
 #include "shell/ZarqPrefab.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/Platform.h"
-#include "engine/Resources.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace {
 

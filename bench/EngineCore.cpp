@@ -7,7 +7,7 @@
 #include <new>
 
 #include "bench/AllocationCounter.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "engine/BoxCollider.h"
-#include "engine/Physics.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A camera zone: a trigger volume tagged "Cam" whose settings the follow camera takes while
 // the runner is inside.
 #include "camera/CamSetup.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the wardrobe view when it first comes into the scene.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The follow camera's settings for one camera zone: where it sits behind the runner, how
 // fast it settles, and what happens when the runner leaves the zone.
-#include "engine/FieldCodec.h"
-#include "engine/Math.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/core/Math.h"
 
 namespace zarq {
 

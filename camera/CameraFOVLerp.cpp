@@ -1,11 +1,11 @@
 #include "camera/CameraFOVLerp.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/Camera.h"
+#include "engine/camera/Camera.h"
 
 namespace zarq {
 

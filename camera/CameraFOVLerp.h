@@ -1,7 +1,7 @@
 #pragma once
 // Eases the main camera's field of view from FovStart to FovEnd over TransitionTime, and
 // again from FovStart whenever FovEnd changes.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

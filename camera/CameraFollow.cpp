@@ -1,10 +1,10 @@
 #include "camera/CameraFollow.h"
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/CameraProjection.h"
-#include "engine/Screen.h"
-#include "engine/VirtualCamera.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraProjection.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/Screen.h"
 #include "level/GameManager.h"
 #include "player/ZarqPlayerController.h"
 

@@ -10,7 +10,7 @@
 // holder behind the orbit point and ease the field of view; frames move the orbit with the
 // runner and let the lerp node catch up with the follow node.
 #include "camera/CamSetup.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

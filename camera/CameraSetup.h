@@ -1,7 +1,7 @@
 #pragma once
 // Holds a follow-camera setup for the scene to hand to the rig.
 #include "camera/CamSetup.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

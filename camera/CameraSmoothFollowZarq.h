@@ -1,7 +1,7 @@
 #pragma once
 // A camera that glides to whatever goal the level gives it: the position settles with a
 // critically damped spring, the rotation eases toward the goal's.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns its face away from an object, so that text and sprites on it read correctly from
 // there.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps level with an object and as far along, on the track's centre line.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Creeps after an object, 32 units below it, at most `interested` units a frame.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

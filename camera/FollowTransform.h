@@ -1,6 +1,6 @@
 #pragma once
 // Copies one object's position and another's heading every frame.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

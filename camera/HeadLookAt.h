@@ -1,6 +1,6 @@
 #pragma once
 // Turns a head toward a target after the animation has posed it.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

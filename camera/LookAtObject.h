@@ -1,6 +1,6 @@
 #pragma once
 // Turns smoothly to look at an object.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A damped chase camera behind and above a vehicle, taking half of its sideways moves.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "level/ActivateObject.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 // Objects that stay hidden until an animation event or a control shows them.
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #include "level/CutSceneScript.h"
 
 #include "camera/CameraFollow.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "level/GameManager.h"
 #include "player/ZarqPlayerController.h"
 

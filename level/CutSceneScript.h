@@ -3,7 +3,7 @@
 // or, with `exitCutScene`, hands control back. The timeline is an animation controller on
 // the cut scene's object, played from its first state.
 #include "camera/CamSetup.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "level/DeactivateMe.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Hides its own object a while after it is asked to: a dying zombie's body, say.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "level/Eventing.h"
 
-#include "camera/FogFollowScript.h"
+#include "effects/FogFollowScript.h"
 #include "player/SliderManager.h"
 #include "player/SliderManagerFinish.h"
 

@@ -3,7 +3,7 @@
 // that holds it runs every switched-on action in one fixed order; see EventingScript.
 #include <vector>
 
-#include "engine/FieldCodec.h"
+#include "engine/content/FieldCodec.h"
 #include "level/PlayAnimator.h"
 #include "level/SetAnimatorSpeed.h"
 

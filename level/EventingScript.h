@@ -1,7 +1,7 @@
 #pragma once
 // A stage event: runs its action record when a stage ends, a zombie dies or a timeline fires.
 // Companions on the same object (a camera shake, a haptic, a sound, a cut scene) follow it.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 #include "level/Eventing.h"
 
 namespace zarq {

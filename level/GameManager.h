@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 #include "level/GameSection.h"
 #include "level/LevelEndOfferType.h"
 

@@ -1,7 +1,7 @@
 #include "level/LevelManagerSimple.h"
 
-#include "engine/CameraBrain.h"
-#include "engine/VirtualCamera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "level/EventingScript.h"
 
 namespace zarq {

@@ -2,8 +2,8 @@
 // The spawned level: its stages in play order, its cameras and camera goals, the countdown.
 #include <vector>
 
-#include "engine/CameraBlend.h"
-#include "engine/TypeRegistry.h"
+#include "engine/camera/CameraBlend.h"
+#include "engine/content/TypeRegistry.h"
 #include "level/StageZarq.h"
 
 namespace zarq {

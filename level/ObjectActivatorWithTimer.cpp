@@ -1,7 +1,7 @@
 #include "level/ObjectActivatorWithTimer.h"
 
-#include "engine/Animator.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
 #include "level/GameManager.h"
 
 namespace zarq {

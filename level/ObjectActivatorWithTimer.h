@@ -2,7 +2,7 @@
 // Holds its object's animation still until the player has been running for
 // `activationSecond` seconds, then lets it play; once per level load, and never after the
 // level has finished.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "level/PlayAnimator.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 // One animation trigger that a stage event fires.
 #include <string>
 
-#include "engine/FieldCodec.h"
+#include "engine/content/FieldCodec.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A playback speed that a stage event gives an animation controller (1 is normal speed).
-#include "engine/FieldCodec.h"
+#include "engine/content/FieldCodec.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // On each stage object: the stage's music, content and end-of-stage event.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -2,8 +2,8 @@
 // A stage of the running level, built by the level start from its stage object.
 #include <vector>
 
-#include "engine/FieldCodec.h"
-#include "level/StaticZombie.h"
+#include "engine/content/FieldCodec.h"
+#include "zombies/StaticZombie.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "level/EventingScript.h"
 
 namespace zarq {

@@ -3,7 +3,7 @@
 // timeline signal or animation event of the level calls ExecuteNextEvent; once through.
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

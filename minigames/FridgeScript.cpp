@@ -1,6 +1,6 @@
 #include "minigames/FridgeScript.h"
 
-#include "engine/VirtualCamera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "level/GameManager.h"
 
 namespace zarq {

@@ -1,6 +1,6 @@
 #pragma once
 // The wardrobe shelf-stocking game.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A level-specific controller of the mini-games, looked up by the level director.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

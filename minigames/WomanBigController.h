@@ -1,6 +1,6 @@
 #pragma once
 // The beauty customer at the end of a beauty run.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

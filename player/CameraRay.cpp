@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/Camera.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where the pointer points in the world, seen through the camera object tagged "MainCamera".
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "player/CoinHit.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "level/GameManager.h"
 
 namespace zarq {

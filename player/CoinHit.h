@@ -1,6 +1,6 @@
 #pragma once
 // The hook a zombie calls where it is hit; the coin burst it was meant for is not shown.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

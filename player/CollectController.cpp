@@ -1,7 +1,7 @@
 #include "player/CollectController.h"
 
-#include "engine/Collider.h"
-#include "engine/RigidBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "player/SynchMovement.h"
 
 namespace zarq {

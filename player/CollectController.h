@@ -1,7 +1,7 @@
 #pragma once
 // The collector of a money chain, on the chain's last bundle: a free bundle that touches it
 // joins the chain behind it and takes the collector role over.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 // The pick-ups and obstacles of a beauty-runner section, grouped for the level designer.
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/FieldCodec.h"
+#include "engine/content/FieldCodec.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A gem, key, coin or dollar that the runner picks up with its body or its side collectors.
 // Gems and keys then join their keeper object and travel with it.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 #include "player/CollectType.h"
 #include "player/CollectibleType.h"
 

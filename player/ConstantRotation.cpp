@@ -1,6 +1,6 @@
 #include "player/ConstantRotation.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace zarq {
 

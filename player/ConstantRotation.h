@@ -1,6 +1,6 @@
 #pragma once
 // Spins its object about its own axes at a fixed rate, in game time.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "player/DollarChild.h"
 
-#include "engine/SplineFollower.h"
+#include "engine/animation/SplineFollower.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A trail piece's follow distance behind the piece ahead, in world units along the track;
 // stage events change it. The piece's spline follower trails the piece ahead at that distance.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

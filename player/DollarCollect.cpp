@@ -1,9 +1,9 @@
 #include "player/DollarCollect.h"
 
 #include "audio/MakeNoiseZarq.h"
-#include "engine/Collider.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "level/GameManager.h"
 
 namespace zarq {

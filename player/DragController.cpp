@@ -1,8 +1,8 @@
 #include "player/DragController.h"
 
-#include "engine/Input.h"
-#include "engine/Joystick.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
 #include "level/GameManager.h"
 #include "player/PlayerInputStart.h"
 #include "player/SwipeController.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Steers its object with the on-screen joystick. On the runner alone (no swipe controller) the
 // first push also starts the track and the joystick's x steers it sideways, as a swipe would.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/UIText.h"
+#include "engine/ui/UIText.h"
 
 namespace zarq {
 

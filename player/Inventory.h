@@ -1,6 +1,6 @@
 #pragma once
 // The hex points carried, shown in a text when the inventory first comes up.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

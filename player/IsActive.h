@@ -1,6 +1,6 @@
 #pragma once
 // Marks a trail piece as taking part in the queue.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

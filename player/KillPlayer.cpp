@@ -1,6 +1,6 @@
 #include "player/KillPlayer.h"
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 #include "player/ZarqPlayerController.h"
 
 namespace zarq {

@@ -1,6 +1,6 @@
 #pragma once
 // A hazard on the track: the runner that touches it is smashed.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

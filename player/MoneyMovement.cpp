@@ -1,7 +1,7 @@
 #include "player/MoneyMovement.h"
 
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 #include "player/PointerPush.h"
 
 namespace zarq {

@@ -1,6 +1,6 @@
 #pragma once
 // Pushes a rigid body forward, steered sideways by the pointer's movement while it is held.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

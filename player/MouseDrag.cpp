@@ -1,6 +1,6 @@
 #include "player/MouseDrag.h"
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "level/GameManager.h"
 #include "player/CameraRay.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Drags or turns one object with the pointer, inside a box in front of the camera.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

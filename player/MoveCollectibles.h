@@ -1,6 +1,6 @@
 #pragma once
 // A pick-up that slides along the track by itself, backward along its own axis.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

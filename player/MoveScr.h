@@ -1,6 +1,6 @@
 #pragma once
 // The slower sibling of MoneyMovement: the same push at its own speed.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sits on an animation state of the player's controller and remembers the player the first
 // time that state is entered.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One of the player's collectors; it shows the collect-gold puffs of the level director's pool
 // where a pick-up was taken.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,9 +1,9 @@
 #include "player/PlayerControllerZarqDevOlten.h"
 
-#include "engine/Animator.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/RigidBody.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "player/CameraRay.h"
 
 namespace zarq {

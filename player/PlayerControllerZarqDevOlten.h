@@ -1,8 +1,8 @@
 #pragma once
 // A developer's test controller: reads the movement axes, and can push the body or walk it
 // toward the point under the pointer.
-#include "engine/Layers.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Layers.h"
 
 namespace zarq {
 

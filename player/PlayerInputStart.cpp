@@ -1,6 +1,6 @@
 #include "player/PlayerInputStart.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "level/GameManager.h"
 #include "ui/UIManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where the player starts, with settings the level designer keeps beside it.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

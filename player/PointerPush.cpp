@@ -1,7 +1,7 @@
 #include "player/PointerPush.h"
 
-#include "engine/Input.h"
-#include "engine/RigidBody.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 
 namespace zarq {
 

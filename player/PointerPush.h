@@ -1,6 +1,6 @@
 #pragma once
 // The push shared by MoneyMovement and MoveScr.
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 // The zip line at the finish. The stage events start and end its slide: they switch the sliding
 // particles and clear `isSliding`; building the line and moving the crane come with the
 // sliding sections.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

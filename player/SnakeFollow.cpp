@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Input.h"
-#include "engine/Resources.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/content/Resources.h"
+#include "engine/input/Input.h"
 #include "player/ConstantRotation.h"
 
 namespace zarq {

@@ -3,7 +3,7 @@
 // holder object and can pull each piece toward the one ahead.
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/Input.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/input/Input.h"
 #include "level/GameManager.h"
 #include "player/PlayerInputStart.h"
 #include "player/ZarqPlayerController.h"

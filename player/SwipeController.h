@@ -2,7 +2,7 @@
 // Steers its object sideways by horizontal finger travel and starts the run on the first
 // real swipe. On the runner under a carrier that the track moves (way-point mode) it moves
 // in the parent's space, sideways only; otherwise it also carries the object forward.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

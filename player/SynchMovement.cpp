@@ -1,7 +1,7 @@
 #include "player/SynchMovement.h"
 
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 
 namespace zarq {
 

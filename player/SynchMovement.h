@@ -1,7 +1,7 @@
 #pragma once
 // Makes a rigid body trail the object it last touched: height and depth at once, a little
 // further along, and the sideways position with a lag.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 // Shows one look of the carried items and hides the others.
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

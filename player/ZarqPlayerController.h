@@ -5,7 +5,7 @@
 // pieces that follow it on the spline. Other subsystems read and write its flags directly.
 #include <vector>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "shell/AnalyticsBootstrap.h"
 
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 #include "shell/ZarqGamesUtility.h"
 
 namespace zarq {

@@ -1,6 +1,6 @@
 #pragma once
 // Starts the analytics service with the anonymous user id.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "shell/Black.h"
 
-#include "engine/Scenes.h"
+#include "engine/content/Scenes.h"
 
 namespace zarq {
 

@@ -3,9 +3,9 @@
 // black, loads the scene, and the next level's start fades back in.
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/TypeRegistry.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/ui/UIText.h"
 
 namespace zarq {
 

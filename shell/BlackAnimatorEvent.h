@@ -1,6 +1,6 @@
 #pragma once
 // Beside the fade animation: its events show the loading indicator and start the load.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its object through scene loads.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "shell/ExitScript.h"
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace zarq {
 

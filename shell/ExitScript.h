@@ -1,6 +1,6 @@
 #pragma once
 // The device's back key opens and closes the exit panel.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

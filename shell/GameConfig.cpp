@@ -1,8 +1,8 @@
 #include "shell/GameConfig.h"
 
-#include "engine/ContentChecks.h"
-#include "engine/Resources.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/ContentChecks.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

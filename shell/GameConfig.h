@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/FieldCodec.h"
-#include "engine/RenderPipeline.h"
+#include "engine/content/Asset.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "shell/GameDatas.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

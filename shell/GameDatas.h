@@ -3,8 +3,8 @@
 // the declaration order below is the key order of the stored JSON.
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/FieldCodec.h"
+#include "engine/content/Asset.h"
+#include "engine/content/FieldCodec.h"
 
 namespace zarq {
 

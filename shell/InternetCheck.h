@@ -1,6 +1,6 @@
 #pragma once
 // The offline notice: it hides itself while the device is online.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/Clock.h"
-#include "engine/Notifications.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace zarq {
 namespace {

@@ -3,7 +3,7 @@
 // replacing the schedule of the previous launch.
 #include <string>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 #include "shell/GameDatas.h"
 
 namespace zarq {

@@ -1,6 +1,6 @@
 #include "shell/QualityManager.h"
 
-#include "engine/QualitySettings.h"
+#include "engine/render/QualitySettings.h"
 #include "shell/ZarqPrefab.h"
 
 namespace zarq {

@@ -1,6 +1,6 @@
 #pragma once
 // Picks the render pipeline and texture quality for a scene.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 #include "shell/SceneNames.h"
 
 namespace zarq {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // On the splash's fade-to-black: its end event hands over to the level scene.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #include "shell/SplashManager.h"
 
-#include "engine/QualitySettings.h"
-#include "engine/Resources.h"
+#include "engine/content/Resources.h"
+#include "engine/render/QualitySettings.h"
 
 namespace zarq {
 

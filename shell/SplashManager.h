@@ -3,10 +3,10 @@
 // held, and the hand-over behind a fade once the splash sequence allows it.
 #include <memory>
 
-#include "engine/Scenes.h"
-#include "engine/TypeRegistry.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/content/Scenes.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "shell/GameConfig.h"
 #include "shell/GameDatas.h"
 

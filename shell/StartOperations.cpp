@@ -1,8 +1,8 @@
 #include "shell/StartOperations.h"
 
-#include "engine/Clock.h"
-#include "engine/JsonRecord.h"
-#include "engine/SettingsStore.h"
+#include "engine/content/JsonRecord.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace zarq {
 namespace {

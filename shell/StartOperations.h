@@ -1,7 +1,7 @@
 #pragma once
 // Start-up of the persistent root: loads the saved record (or takes the first-run values),
 // stamps the login time, counts play time, and saves when the game is sent away or quits.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 #include "shell/GameConfig.h"
 #include "shell/GameDatas.h"
 

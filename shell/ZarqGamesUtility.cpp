@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Guid.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace zarq {
 

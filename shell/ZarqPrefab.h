@@ -1,7 +1,7 @@
 #pragma once
 // The persistent root: it survives every scene load and carries the saved record, the
 // configuration, the user-interface root, the fade overlay and the vibration component.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 #include "shell/GameConfig.h"
 #include "shell/GameDatas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The duel's swinging damage needle.
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 // The in-level user interface: HUD, level-end screens, pause menu, quiz and duel screens.
 #include <string>
 
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 

@@ -2,8 +2,8 @@
 // A zombie on the navigation mesh: its behaviour, state machine, damage and death.
 #include <vector>
 
-#include "engine/TypeRegistry.h"
-#include "level/BossZombieLives.h"
+#include "engine/content/TypeRegistry.h"
+#include "zombies/BossZombieLives.h"
 #include "zombies/ZombieBehaviour.h"
 
 namespace zarq {

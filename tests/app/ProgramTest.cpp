@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 namespace {

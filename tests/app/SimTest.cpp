@@ -7,9 +7,9 @@
 
 #include <sstream>
 
-#include "engine/Input.h"
-#include "engine/Scenes.h"
-#include "engine/TypeRegistry.h"
+#include "engine/content/Scenes.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/input/Input.h"
 
 namespace zarq {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/Platform.h"
 #include "audio/AudioClipsZarq.h"
-#include "engine/Audio.h"
-#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/Resources.h"
 #include "shell/ZarqPrefab.h"
 
 namespace zarq::test {

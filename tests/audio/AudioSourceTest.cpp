@@ -2,7 +2,7 @@
 // report records.
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/audio/AudioScene.h"
 
 namespace zarq::test {

@@ -3,7 +3,7 @@
 
 #include "audio/Vibrate.h"
 #include "audio/VibrationController.h"
-#include "engine/Haptics.h"
+#include "engine/platform/Haptics.h"
 #include "tests/audio/AudioScene.h"
 
 namespace zarq::test {

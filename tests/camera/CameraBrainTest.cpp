@@ -2,11 +2,11 @@
 // what the game's blend replacement before a switch does.
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/CameraBrain.h"
-#include "engine/CameraDirector.h"
-#include "engine/Screen.h"
-#include "engine/VirtualCamera.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraDirector.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/Screen.h"
 
 namespace zarq {
 namespace {

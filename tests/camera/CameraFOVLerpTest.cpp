@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "camera/CameraFOVLerp.h"
-#include "engine/Camera.h"
-#include "engine/World.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
 
 namespace zarq {
 namespace {

@@ -2,8 +2,8 @@
 // screen's shape sets the aspect, and the ray through the centre runs along the view.
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace zarq {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Sim.h"
-#include "engine/Scenes.h"
+#include "engine/content/Scenes.h"
 
 namespace zarq {
 namespace {

@@ -10,7 +10,7 @@
 #include "camera/HeadLookAt.h"
 #include "camera/LookAtObject.h"
 #include "camera/VehicleCamFollow.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace zarq {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/Platform.h"
-#include "engine/Scenes.h"
+#include "engine/content/Scenes.h"
 #include "level/GameManager.h"
 
 namespace zarq::testing {

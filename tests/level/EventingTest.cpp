@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "EventingScene.h"
-#include "engine/Animator.h"
-#include "engine/Audio.h"
-#include "engine/CameraShake.h"
-#include "engine/Haptics.h"
-#include "engine/Resources.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/audio/Audio.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/content/Resources.h"
+#include "engine/platform/Haptics.h"
 #include "level/ActivateObject.h"
 #include "level/DeactivateMe.h"
 #include "level/EventingScript.h"

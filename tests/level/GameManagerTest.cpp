@@ -5,10 +5,10 @@
 #include <set>
 
 #include "app/Platform.h"
-#include "engine/Analytics.h"
-#include "engine/Audio.h"
-#include "engine/Haptics.h"
-#include "engine/Scenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/Scenes.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Haptics.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
 #include "shell/ZarqPrefab.h"

@@ -8,11 +8,11 @@
 
 #include "EventingScene.h"
 #include "camera/CameraSmoothFollowZarq.h"
-#include "engine/Audio.h"
-#include "engine/CameraBrain.h"
-#include "engine/Haptics.h"
-#include "engine/Light.h"
-#include "engine/VirtualCamera.h"
+#include "engine/audio/Audio.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/Light.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
 

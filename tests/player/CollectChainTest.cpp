@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/Platform.h"
-#include "engine/BoxCollider.h"
-#include "engine/Physics.h"
-#include "engine/Resources.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "player/CollectController.h"
 #include "player/SynchMovement.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/Platform.h"
-#include "engine/Input.h"
-#include "engine/SplineFollower.h"
-#include "engine/UIText.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIText.h"
 #include "level/GameManager.h"
 #include "player/ConstantRotation.h"
 #include "player/Inventory.h"

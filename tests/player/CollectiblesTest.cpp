@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/Platform.h"
-#include "engine/Audio.h"
-#include "engine/BoxCollider.h"
-#include "engine/Physics.h"
-#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "level/GameManager.h"
 #include "player/Collector.h"
 #include "player/DollarCollect.h"

@@ -1,10 +1,10 @@
 // The controllers that move rigid bodies: the trailing body and the force pushers.
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/RigidBody.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "player/MoneyMovement.h"
 #include "player/MoveScr.h"
 #include "player/SynchMovement.h"

@@ -2,11 +2,11 @@
 // force pushers and the trailing body.
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Joystick.h"
-#include "engine/Screen.h"
-#include "engine/SplineFollower.h"
-#include "engine/World.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
+#include "engine/render/Screen.h"
 #include "level/GameManager.h"
 #include "player/DragController.h"
 #include "player/MouseDrag.h"

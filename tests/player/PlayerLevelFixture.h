@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "app/Platform.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/Resources.h"
-#include "engine/Scenes.h"
-#include "engine/SplineFollower.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "level/GameManager.h"
 #include "player/SwipeController.h"
 #include "player/ZarqPlayerController.h"

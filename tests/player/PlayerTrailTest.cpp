@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/SplineFollower.h"
-#include "engine/World.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/core/World.h"
 #include "player/ConstantRotation.h"
 #include "player/IsActive.h"
 #include "player/TypeChanger.h"

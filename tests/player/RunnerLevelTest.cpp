@@ -8,11 +8,11 @@
 #include <string>
 
 #include "camera/CameraFollow.h"
-#include "engine/Animator.h"
-#include "engine/Audio.h"
-#include "engine/CameraBrain.h"
-#include "engine/Haptics.h"
-#include "engine/Layers.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Layers.h"
+#include "engine/platform/Haptics.h"
 #include "level/LevelManagerSimple.h"
 #include "level/TimeLineEvents.h"
 #include "player/DollarChild.h"

@@ -1,7 +1,0 @@
-#include "engine/RenderPipeline.h"
-
-#include "engine/TypeRegistry.h"
-
-namespace zarq {
-ZARQ_REGISTER_ASSET(RenderPipelineAsset);
-}  // namespace zarq

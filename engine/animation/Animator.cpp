@@ -1,0 +1,201 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+
+namespace zarq {
+
+void AnimatorParameter::Describe(RecordBuilder<AnimatorParameter>& record) {
+  record.Field("name", &AnimatorParameter::name)
+      .Field("value", &AnimatorParameter::value)
+      .Field("flag", &AnimatorParameter::flag);
+}
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+  type.Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed)
+      .Field("applyRootMotion", &Animator::applyRootMotion)
+      .Field("state", &Animator::state)
+      .Field("stateTime", &Animator::stateTime)
+      .Field("parameters", &Animator::parameters)
+      .Operation("SetTrigger", &Animator::SetTrigger)
+      .Operation("Play", &Animator::Play);
+}
+ZARQ_REGISTER(Animator);
+
+AnimatorParameter& Animator::Parameter(const std::string& name) {
+  for (AnimatorParameter& parameter : parameters)
+    if (parameter.name == name) return parameter;
+  parameters.push_back({name, 0.0f, false});
+  return parameters.back();
+}
+
+const AnimatorParameter* Animator::FindParameter(std::string_view name) const {
+  for (const AnimatorParameter& parameter : parameters)
+    if (parameter.name == name) return &parameter;
+  return nullptr;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  Parameter(name).flag = true;
+}
+void Animator::ResetTrigger(const std::string& name) {
+  Parameter(name).flag = false;
+}
+void Animator::SetBool(const std::string& name, bool value) {
+  Parameter(name).flag = value;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+  Parameter(name).value = value;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  const AnimatorParameter* parameter = FindParameter(name);
+  return parameter && parameter->flag;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+  const AnimatorParameter* parameter = FindParameter(name);
+  return parameter ? parameter->value : 0.0f;
+}
+
+void Animator::Play(const std::string& stateName) {
+  Enter(stateName);
+}
+
+void Animator::OnEnabled() {
+  // Shown again, an animated object starts over from its controller's default state.
+  state.clear();
+  stateTime = 0.0f;
+  if (Animation* animation = world().FindService<Animation>()) animation->Add(*this);
+}
+
+void Animator::OnDisabled() {
+  if (Animation* animation = world().FindService<Animation>()) animation->Remove(*this);
+}
+
+void Animator::Enter(const std::string& stateName) {
+  state = stateName;
+  stateTime = 0.0f;
+  // Events at the very start of the new state fire on its first advance.
+  enteredFresh_ = true;
+}
+
+bool Animator::TakeTransition() {
+  for (const AnimationTransition& transition : controller->transitions) {
+    if (!transition.from.empty() && transition.from != state) continue;
+    const AnimatorParameter* parameter = FindParameter(transition.parameter);
+    bool met = false;
+    switch (transition.condition) {
+      case ConditionKind::Trigger:
+      case ConditionKind::BoolTrue:
+        met = parameter && parameter->flag;
+        break;
+      case ConditionKind::BoolFalse:
+        met = !parameter || !parameter->flag;
+        break;
+      case ConditionKind::FloatGreater:
+        met = parameter && parameter->value > transition.threshold;
+        break;
+      case ConditionKind::FloatLess:
+        met = parameter && parameter->value < transition.threshold;
+        break;
+    }
+    // A bool condition already true in its target state is not a new transition.
+    if (!met || (transition.condition != ConditionKind::Trigger && state == transition.to))
+      continue;
+    if (transition.condition == ConditionKind::Trigger)
+      Parameter(transition.parameter).flag = false;
+    Enter(transition.to);
+    return true;
+  }
+  return false;
+}
+
+void Animator::Advance(float deltaTime) {
+  if (!controller) return;
+  if (state.empty()) Enter(controller->defaultState);
+  TakeTransition();
+  const AnimationState* current = controller->FindState(state);
+  if (!current) return;
+  const float from = enteredFresh_ ? -1.0f : stateTime;
+  enteredFresh_ = false;
+  float to = stateTime + deltaTime * speed * current->speed;
+  if (current->length <= 0.0f) {
+    FireEvents(*current, from, to);
+    stateTime = to;
+    return;
+  }
+  if (to < current->length) {
+    FireEvents(*current, from, to);
+    stateTime = to;
+    return;
+  }
+  FireEvents(*current, from, current->length);
+  if (current->loop) {
+    stateTime = std::fmod(to, current->length);
+    FireEvents(*current, -1.0f, stateTime);
+  } else if (!current->next.empty() && state == current->name) {
+    Enter(current->next);
+  } else {
+    stateTime = current->length;
+  }
+}
+
+void Animator::FireEvents(const AnimationState& current, float from, float to) {
+  const std::string playing = state;
+  for (const AnimationEvent& event : current.events) {
+    // Each pass takes the events in (from, to], so that none falls between two passes.
+    if (event.time <= from || event.time > to) continue;
+    Fire(event);
+    // An event that changed the state ends this state's events.
+    if (state != playing) return;
+  }
+}
+
+void Animator::Fire(const AnimationEvent& event) {
+  for (std::size_t i = 0; i < object().components().size(); ++i) {
+    Component& target = *object().components()[i];
+    const Operation* operation = target.type().FindOperation(event.operation);
+    if (!operation) continue;
+    OperationArg arg;
+    switch (operation->arg) {
+      case ArgKind::String:
+        arg = event.stringArg;
+        break;
+      case ArgKind::Float:
+        arg = event.floatArg;
+        break;
+      case ArgKind::Int:
+      case ArgKind::Enum:
+        arg = event.intArg;
+        break;
+      case ArgKind::Bool:
+        arg = event.intArg != 0;
+        break;
+      default:
+        break;
+    }
+    operation->call(target, arg);
+  }
+}
+
+void Animation::Add(Animator& animator) {
+  if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end())
+    animators_.push_back(&animator);
+}
+
+void Animation::Remove(Animator& animator) {
+  std::erase(animators_, &animator);
+}
+void Animation::Forget(Component& component) {
+  std::erase(animators_, &component);
+}
+
+void Animation::Animate(World& world) {
+  const float deltaTime = world.time().deltaTime();
+  // By index: an event may enable another animator.
+  for (std::size_t i = 0; i < animators_.size(); ++i)
+    if (animators_[i]->isActive()) animators_[i]->Advance(deltaTime);
+}
+
+}  // namespace zarq

@@ -1,0 +1,55 @@
+#pragma once
+// Animation controllers as data: named states with a length, timed events that call
+// operations by name on the animated object's components, and transitions taken when a
+// trigger fires, when a bool or float parameter meets its condition, or when a state ends.
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/content/FieldCodec.h"
+
+namespace zarq {
+
+struct AnimationEvent {
+  float time = 0.0f;      // seconds into the state
+  std::string operation;  // called on every component of the object that has it
+  std::string stringArg;
+  float floatArg = 0.0f;
+  int intArg = 0;
+  static void Describe(RecordBuilder<AnimationEvent>& record);
+};
+
+struct AnimationState {
+  std::string name;
+  float length = 0.0f;  // seconds at speed 1; 0: a pose that never ends
+  bool loop = false;
+  float speed = 1.0f;
+  std::string next;  // the state to go to at the end (none: hold the last pose)
+  std::vector<AnimationEvent> events;
+  static void Describe(RecordBuilder<AnimationState>& record);
+};
+
+enum class ConditionKind { Trigger, BoolTrue, BoolFalse, FloatGreater, FloatLess };
+ZARQ_ENUM(ConditionKind, {"Trigger", 0}, {"BoolTrue", 1}, {"BoolFalse", 2}, {"FloatGreater", 3},
+          {"FloatLess", 4});
+
+struct AnimationTransition {
+  std::string from;  // empty: from any state
+  std::string to;
+  std::string parameter;
+  ConditionKind condition = ConditionKind::Trigger;
+  float threshold = 0.0f;
+  static void Describe(RecordBuilder<AnimationTransition>& record);
+};
+
+class AnimatorController : public Asset {
+ public:
+  std::string defaultState;
+  std::vector<AnimationState> states;
+  std::vector<AnimationTransition> transitions;
+
+  const AnimationState* FindState(std::string_view name) const;
+  static void Describe(RecordBuilder<AnimatorController>& record);
+};
+
+}  // namespace zarq

@@ -1,0 +1,81 @@
+#pragma once
+// The audio service: the listener volume, the sources in the scene, and a record of every
+// play and stop (the sim report's "sounds") and of the music sources' volume once per
+// second of game time ("music"). It moves every playing source on at the start of each
+// frame, before the per-frame hooks ask whether a sound is still playing.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace zarq {
+
+class AudioSource;
+
+struct SoundEvent {
+  enum class Kind { Play, Stop, End };  // End: a clip that is not looping ran out
+  Kind kind = Kind::Play;
+  double t = 0.0;    // game time
+  std::string path;  // the source's object
+  int playId = 0;
+  std::string clip;
+  float volume = 0.0f;
+  float pitch = 0.0f;
+  bool loop = false;
+  bool oneShot = false;
+};
+
+struct MusicSample {
+  double t = 0.0;
+  std::string path;
+  std::string clip;
+  float volume = 0.0f;
+  float pitch = 0.0f;
+  bool playing = false;
+};
+
+// A real sound backend: told of every play and stop; it reads the live volume and pitch of
+// `Audio::sources()` each frame.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual void Sound(const SoundEvent& event) = 0;
+};
+
+class Audio : public Service {
+ public:
+  explicit Audio(const Time& time) : time_(time) {}
+
+  // 0 to 1, over every source.
+  float listenerVolume() const { return listenerVolume_; }
+  void SetListenerVolume(float volume);
+  void SetOutput(AudioOutput* output) { output_ = output; }
+
+  void Register(AudioSource& source);
+  const std::vector<AudioSource*>& sources() const { return sources_; }
+  int NextPlayId() { return ++lastPlayId_; }
+  void Record(SoundEvent event);
+
+  const std::vector<SoundEvent>& sounds() const { return sounds_; }
+  const std::vector<MusicSample>& music() const { return music_; }
+  nlohmann::ordered_json SoundsJson() const;
+  nlohmann::ordered_json MusicJson() const;
+
+  void BeginFrame(World& world) override;
+  void EndFrame(World& world) override;
+  void Forget(Component& component) override;
+  void AddToReport(nlohmann::ordered_json& report) const override;
+
+ private:
+  const Time& time_;
+  float listenerVolume_ = 1.0f;
+  AudioOutput* output_ = nullptr;
+  std::vector<AudioSource*> sources_;
+  int lastPlayId_ = 0;
+  double nextMusicSample_ = 1.0;
+  std::vector<SoundEvent> sounds_;
+  std::vector<MusicSample> music_;
+};
+
+}  // namespace zarq

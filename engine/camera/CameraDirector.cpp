@@ -1,0 +1,87 @@
+#include "engine/camera/CameraDirector.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+
+namespace zarq {
+namespace {
+
+template <class T>
+void Remove(std::vector<Ref<T>>& list, const Component* gone) {
+  std::erase_if(list, [gone](const Ref<T>& item) { return !item || item.get() == gone; });
+}
+
+template <class T>
+void Add(std::vector<Ref<T>>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.emplace_back(item);
+}
+
+}  // namespace
+
+void CameraDirector::Enlist(VirtualCamera& view) {
+  Add(views_, view);
+}
+void CameraDirector::Drop(VirtualCamera& view) {
+  Remove(views_, &view);
+}
+void CameraDirector::Enlist(CameraBrain& brain) {
+  Add(brains_, brain);
+}
+void CameraDirector::Drop(CameraBrain& brain) {
+  Remove(brains_, &brain);
+}
+
+void CameraDirector::Forget(Component& component) {
+  Remove(views_, &component);
+  Remove(brains_, &component);
+}
+
+VirtualCamera* CameraDirector::LiveView() const {
+  VirtualCamera* live = nullptr;
+  for (const Ref<VirtualCamera>& ref : views_) {
+    VirtualCamera* view = ref.get();
+    if (!view || !view->isActive()) continue;
+    if (!live || view->priority > live->priority ||
+        (view->priority == live->priority && view->shownOrder() > live->shownOrder()))
+      live = view;
+  }
+  return live;
+}
+
+void CameraDirector::Cameras(World&) {
+  VirtualCamera* live = LiveView();
+  // A brain could hide views while it works; it walks a copy.
+  const std::vector<Ref<CameraBrain>> brains = brains_;
+  for (const Ref<CameraBrain>& brain : brains)
+    if (brain && brain->isActive()) brain->UpdateView(live);
+}
+
+nlohmann::ordered_json CameraDirector::Report(const World& world) const {
+  nlohmann::ordered_json report = nlohmann::ordered_json::object();
+  const Camera* main = Camera::Main(world);
+  const CameraBrain* brain = main ? main->GetComponent<CameraBrain>() : nullptr;
+  if (!brain)
+    for (const Ref<CameraBrain>& candidate : brains_)
+      if (candidate && candidate->isActive()) {
+        brain = candidate.get();
+        break;
+      }
+  report["live"] = brain && !brain->liveCamera.empty() ? Json(brain->liveCamera) : Json(nullptr);
+  if (brain && brain->blending) {
+    report["blend"] = {{"from", brain->blend.from},
+                       {"to", brain->blend.to},
+                       {"style", Codec<CameraBlendStyle>::Write(brain->blend.style)},
+                       {"time", Codec<float>::Write(brain->blend.time)},
+                       {"progress", Codec<float>::Write(brain->blend.progress)}};
+  } else {
+    report["blend"] = nullptr;
+  }
+  report["fieldOfView"] = main ? Codec<float>::Write(main->fieldOfView) : Json(nullptr);
+  report["timeScale"] = Codec<float>::Write(world.time().timeScale());
+  return report;
+}
+
+}  // namespace zarq

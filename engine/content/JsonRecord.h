@@ -1,0 +1,41 @@
+#pragma once
+// The JSON record serializer: a record's fields as one JSON object, in declaration order;
+// and overwriting a record from such a text, in place. Overwriting reads only the keys that
+// are present, ignores keys that name no field, and leaves absent fields as they were. A
+// text that is not a JSON object, or holds a value of the wrong kind, changes nothing.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/FieldCodec.h"
+
+namespace zarq {
+
+std::string WriteRecordJson(const std::vector<FieldInfo>& fields, const void* self);
+// Reads into `self`; false (and `why`) on a malformed text or a value of the wrong kind,
+// in which case some fields may have been read: use OverwriteFromJson, which keeps a copy.
+bool ReadRecordJson(const std::vector<FieldInfo>& fields, void* self, std::string_view text,
+                    std::string* why);
+
+template <class T>
+const std::vector<FieldInfo>& RecordFieldsOf() {
+  if constexpr (std::is_base_of_v<Asset, T>)
+    return AssetTypeOf<T>().fields;
+  else
+    return RecordOf<T>().fields;
+}
+
+template <class T>
+std::string ToJson(const T& record) {
+  return WriteRecordJson(RecordFieldsOf<T>(), &record);
+}
+
+template <class T>
+bool OverwriteFromJson(T& record, std::string_view text, std::string* why = nullptr) {
+  T scratch = record;
+  if (!ReadRecordJson(RecordFieldsOf<T>(), &scratch, text, why)) return false;
+  record = scratch;
+  return true;
+}
+
+}  // namespace zarq

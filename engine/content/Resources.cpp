@@ -1,0 +1,334 @@
+#include "engine/content/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/content/ContentPath.h"
+#include "engine/content/ContentReader.h"
+#include "engine/content/TypeRegistry.h"
+
+namespace zarq {
+namespace {
+
+// Reads an asset's fields; the key "asset" names its type.
+class AssetReader : public ReadContext {
+ public:
+  AssetReader(Resources& resources, std::string file)
+      : ReadContext(std::move(file)), resources_(resources) {}
+  std::shared_ptr<Asset> LoadAsset(std::string_view name, const AssetType& type) override {
+    std::vector<ContentError> errors;
+    auto asset = resources_.LoadAsset(name, type, &errors);
+    if (!asset)
+      Error("the " + type.name + " asset \"" + std::string(name) + "\" could not be loaded" +
+            (errors.empty() ? std::string() : ": " + errors.front().ToString()));
+    return asset;
+  }
+
+ private:
+  Resources& resources_;
+};
+
+// Originals and their copies, gathered while a tree is copied and sorted once before the
+// references are re-pointed: a big level's copy would otherwise spend much of its time on the
+// nodes of a map.
+class CopyMap : public RefRemap {
+ public:
+  std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
+  std::vector<std::pair<const Component*, Component*>> components;
+  void Sort() {
+    SortByOriginal(objects);
+    SortByOriginal(components);
+  }
+  SceneObject* Map(SceneObject* original) const override { return Find(objects, original); }
+  Component* Map(Component* original) const override { return Find(components, original); }
+
+ private:
+  template <class T>
+  static void SortByOriginal(std::vector<std::pair<const T*, T*>>& pairs) {
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return std::less<const T*>()(a.first, b.first); });
+  }
+  template <class T>
+  static T* Find(const std::vector<std::pair<const T*, T*>>& pairs, T* original) {
+    auto found = std::lower_bound(
+        pairs.begin(), pairs.end(), original,
+        [](const auto& entry, const T* key) { return std::less<const T*>()(entry.first, key); });
+    return found != pairs.end() && found->first == original ? found->second : original;
+  }
+};
+
+SceneObject& CopyTree(World& world, const SceneObject& original, SceneObject* parent,
+                      CopyMap& map) {
+  SceneObject& copy = world.CreateStagedObject(original.name, parent);
+  copy.tag = original.tag;
+  copy.layer = original.layer;
+  copy.SetShown(original.shown());
+  copy.transform().localPosition = original.transform().localPosition;
+  copy.transform().localRotation = original.transform().localRotation;
+  copy.transform().localScale = original.transform().localScale;
+  map.objects.emplace_back(&original, &copy);
+  for (const auto& component : original.components()) {
+    const TypeInfo& type = component->type();
+    if (!type.clone) {
+      world.log().Error("CONTENT: " + type.name + " cannot be copied; " + original.path() +
+                        " is spawned without it");
+      continue;
+    }
+    Component* made = &copy.AddComponent(type.clone(*component), type);
+    map.components.emplace_back(component.get(), made);
+  }
+  for (const SceneObject* child : original.children()) CopyTree(world, *child, &copy, map);
+  return copy;
+}
+
+// The first object in hierarchy order that is shown and matches. Lookups run while a tree is
+// being linked into the scene, before its objects' shown-in-hierarchy flags are brought up to
+// date, so this goes by the shown flags along the way down.
+template <class Match>
+SceneObject* FindShownIn(SceneObject& object, const Match& match) {
+  if (!object.shown()) return nullptr;
+  if (match(object)) return &object;
+  for (SceneObject* child : object.children())
+    if (SceneObject* found = FindShownIn(*child, match)) return found;
+  return nullptr;
+}
+
+template <class Match>
+SceneObject* FindShown(const World& world, const Match& match) {
+  for (SceneObject* root : world.roots())
+    if (SceneObject* found = FindShownIn(*root, match)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Resources::Resources(World& world, std::filesystem::path contentRoot)
+    : world_(world), root_(std::move(contentRoot)) {}
+
+void Resources::ReportErrors(const std::vector<ContentError>& errors) {
+  for (const ContentError& error : errors) world_.log().Error("CONTENT: " + error.ToString());
+}
+
+bool Resources::ReadJson(std::string_view path, nlohmann::json& out,
+                         std::vector<ContentError>& errors) {
+  const std::string file = std::string(path) + ".json";
+  std::string why;
+  auto resolved = ResolveContentFile(root_, path, &why);
+  if (!resolved) {
+    errors.push_back({file, "", why});
+    return false;
+  }
+  std::ifstream stream(*resolved, std::ios::binary);
+  if (!stream) {
+    errors.push_back({file, "", "no such content file under " + root_.string()});
+    return false;
+  }
+  std::stringstream text;
+  text << stream.rdbuf();
+  out = nlohmann::json::parse(text.str(), nullptr, false);
+  if (out.is_discarded()) {
+    errors.push_back({file, "", "not valid JSON"});
+    return false;
+  }
+  return true;
+}
+
+std::vector<SceneObject*> Resources::BuildFile(std::string_view path, bool scene,
+                                               std::vector<ContentError>& errors,
+                                               std::vector<PendingFind>* finds) {
+  nlohmann::json json;
+  if (!ReadJson(path, json, errors)) return {};
+  ContentReader reader(*this, std::string(path) + ".json", scene);
+  std::vector<SceneObject*> roots;
+  if (scene) {
+    if (!json.is_object() || !json.contains("objects")) {
+      errors.push_back({std::string(path) + ".json", "", "expected a scene: {\"objects\": [...]}"});
+      return {};
+    }
+    ReadContext::Scope scope(reader, "objects");
+    roots = reader.ReadObjects(json["objects"]);
+  } else {
+    // Moved, not copied into the list: a big level's tree is most of the cost of reading it.
+    nlohmann::json one = nlohmann::json::array();
+    one.push_back(std::move(json));
+    roots = reader.ReadObjects(one);
+  }
+  for (const ContentError& error : reader.errors()) {
+    ContentError fixed = error;
+    // A template is one tree: its pointers start at the file's root, not at a list.
+    if (!scene && fixed.pointer.rfind("/0", 0) == 0) fixed.pointer.erase(0, 2);
+    errors.push_back(fixed);
+  }
+  if (finds) *finds = reader.TakeFinds();
+  return roots;
+}
+
+SceneObject* Resources::LoadTemplate(std::string_view path) {
+  auto cached = templates_.find(path);
+  if (cached != templates_.end() && cached->second) return cached->second.get();
+  std::vector<ContentError> errors;
+  std::vector<SceneObject*> roots = BuildFile(path, false, errors, nullptr);
+  if (!errors.empty() || roots.size() != 1) {
+    ReportErrors(errors);
+    for (SceneObject* root : roots) world_.Destroy(*root);
+    return nullptr;
+  }
+  templates_[std::string(path)] = Ref<SceneObject>(roots.front());
+  return roots.front();
+}
+
+SceneObject* Resources::Spawn(std::string_view path, SceneObject* parent) {
+  SceneObject* original = LoadTemplate(path);
+  return original ? &Spawn(*original, parent, false) : nullptr;
+}
+
+SceneObject& Resources::CloneStaged(const SceneObject& original, SceneObject* stagedParent) {
+  CopyMap map;
+  SceneObject& copy = CopyTree(world_, original, stagedParent, map);
+  map.Sort();
+  for (const auto& [from, to] : map.components)
+    for (const FieldInfo& field : to->type().fields)
+      if (field.remap) field.remap(to->type().self(*to), map);
+  return copy;
+}
+
+SceneObject& Resources::Spawn(const SceneObject& original, SceneObject* parent,
+                              bool keepWorldPose) {
+  SceneObject& copy = CloneStaged(original, nullptr);
+  if (keepWorldPose) {
+    const Vec3 position = original.transform().position();
+    const Quat rotation = original.transform().rotation();
+    world_.GoLive({&copy}, parent, [&] {
+      copy.transform().SetPosition(position);
+      copy.transform().SetRotation(rotation);
+      ResolvePendingFinds();
+    });
+  } else {
+    world_.GoLive({&copy}, parent, [&] { ResolvePendingFinds(); });
+  }
+  return copy;
+}
+
+SceneObject& Resources::Spawn(const SceneObject& original, Vec3 position, Quat rotation,
+                              SceneObject* parent) {
+  SceneObject& copy = CloneStaged(original, nullptr);
+  world_.GoLive({&copy}, parent, [&] {
+    copy.transform().SetPosition(position);
+    copy.transform().SetRotation(rotation);
+    ResolvePendingFinds();
+  });
+  return copy;
+}
+
+std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, const AssetType& type,
+                                            std::vector<ContentError>* errorsOut) {
+  std::vector<ContentError> errors;
+  std::shared_ptr<Asset> asset = FindOrReadAsset(path, errors);
+  const std::string file = std::string(path) + ".json";
+  if (asset && assetTypes_[asset.get()] != &type) {
+    errors.push_back({file, "/asset", "expected a " + type.name + " asset"});
+    asset = nullptr;
+  }
+  if (!errors.empty()) {
+    if (errorsOut)
+      errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
+    else
+      ReportErrors(errors);
+    return nullptr;
+  }
+  return asset;
+}
+
+std::shared_ptr<Asset> Resources::FindOrReadAsset(std::string_view path,
+                                                  std::vector<ContentError>& errors) {
+  if (auto cached = assets_.find(path); cached != assets_.end()) return cached->second;
+  const std::string file = std::string(path) + ".json";
+  if (std::find(assetsLoading_.begin(), assetsLoading_.end(), path) != assetsLoading_.end()) {
+    errors.push_back({file, "", "the asset refers to itself through other assets"});
+    return nullptr;
+  }
+  nlohmann::json json;
+  if (!ReadJson(path, json, errors)) return nullptr;
+  const auto named = json.is_object() ? json.find("asset") : json.end();
+  if (named == json.end() || !named->is_string()) {
+    errors.push_back({file, "", "expected an asset: {\"asset\": \"TypeName\", ...fields}"});
+    return nullptr;
+  }
+  const AssetType* type = TypeRegistry::Instance().FindAsset(named->get<std::string>());
+  if (!type) {
+    errors.push_back({file, "/asset", "unknown asset type \"" + named->get<std::string>() + "\""});
+    return nullptr;
+  }
+  assetsLoading_.emplace_back(path);
+  AssetReader reader(*this, file);
+  std::shared_ptr<Asset> made = type->create();
+  made->name = std::string(path);
+  nlohmann::json fields = json;
+  fields.erase("asset");
+  ReadFields(type->fields, type->self(*made), fields, reader, type->name);
+  assetsLoading_.pop_back();
+  if (reader.failed()) {
+    errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
+    return nullptr;
+  }
+  assets_[std::string(path)] = made;
+  assetTypes_[made.get()] = type;
+  return made;
+}
+
+void Resources::ReleaseUnused() {
+  for (auto& [path, original] : templates_)
+    if (original) world_.Destroy(*original);
+  templates_.clear();
+  std::erase_if(assets_, [&](const auto& entry) {
+    if (entry.second.use_count() != 1) return false;
+    assetTypes_.erase(entry.second.get());
+    return true;
+  });
+}
+
+void Resources::AddPendingFinds(std::vector<PendingFind> finds) {
+  for (PendingFind& find : finds) pendingFinds_.push_back(std::move(find));
+}
+
+void Resources::ResolvePendingFinds() {
+  std::erase_if(pendingFinds_, [&](PendingFind& find) {
+    if (!find.owner) return true;
+    Referable* target = nullptr;
+    auto pick = [&](SceneObject* object) -> Referable* {
+      if (!object) return nullptr;
+      if (!find.componentType) return object;
+      for (const auto& component : object->components())
+        if (find.accepts(*component)) return component.get();
+      return nullptr;
+    };
+    switch (find.by) {
+      case PendingFind::By::Name:
+        target = pick(FindShown(world_, [&](SceneObject& o) { return o.name == find.key; }));
+        break;
+      case PendingFind::By::Tag:
+        target = pick(FindShown(world_, [&](SceneObject& o) { return o.tag == find.key; }));
+        break;
+      case PendingFind::By::Type: {
+        const TypeInfo* type = TypeRegistry::Instance().Find(find.key);
+        FindShown(world_, [&](SceneObject& object) {
+          for (const auto& component : object.components())
+            if (type && type->isInstance(*component) && component->enabled()) {
+              target = find.componentType ? (find.accepts(*component) ? component.get() : nullptr)
+                                          : static_cast<Referable*>(&object);
+              return true;
+            }
+          return false;
+        });
+        break;
+      }
+    }
+    if (!target) return false;
+    find.assign(target);
+    return true;
+  });
+}
+
+}  // namespace zarq

@@ -1,0 +1,88 @@
+#pragma once
+// The base of every component. A component is *active* when it is enabled and its object is
+// shown in the hierarchy. The World calls the hooks below; see World.h for their order.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace zarq {
+
+class SceneObject;
+class Transform;
+class World;
+struct TypeInfo;
+class Collider;
+
+class Component : public Referable {
+ public:
+  Component() = default;
+  // Copies (template spawning) take the enabled flag; everything the World tracks starts anew.
+  Component(const Component& other) : Referable(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+  World& world() const;
+  const TypeInfo& type() const { return *type_; }
+  template <class T>
+  T* GetComponent() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActive() const { return active_; }
+  // True while the World tears it down: no hook but "destroyed" reaches it any more.
+  bool beingDestroyed() const { return doomed_; }
+
+  // Hooks. Override what the component needs; the frame hooks of a type cost nothing
+  // when it does not override them.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnAfterFrame() {}
+  virtual void OnTriggerEntered(Collider&) {}
+  virtual void OnTriggerStays(Collider&) {}
+  virtual void OnTriggerLeft(Collider&) {}
+  virtual void OnPointerDrag() {}
+  virtual void OnAppPaused(bool) {}
+  virtual void OnAppQuits() {}
+  virtual void OnDestroyed() {}
+
+  // Timed routines: started at once, stopped with the owner, its object hidden, or here.
+  // Starting one while the object is hidden does nothing.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Delayed calls of this component's named operations, in game time.
+  void CallLater(std::string_view operation, float delay);
+  void CallRepeating(std::string_view operation, float delay, float interval);
+  void CancelCall(std::string_view operation);
+  void CancelAllCalls();
+  bool IsCallPending(std::string_view operation) const;
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  friend class RoutineScheduler;
+
+  SceneObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  std::uint64_t creationIndex_ = 0;
+  int routineCount_ = 0;
+  bool enabled_ = true;
+  bool active_ = false;
+  bool created_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyPending_ = false;  // queued: it still runs until the end of the frame
+  bool doomed_ = false;          // being torn down
+};
+
+}  // namespace zarq

@@ -1,0 +1,64 @@
+#include "engine/core/FramePool.h"
+
+#include <new>
+
+namespace zarq {
+
+FramePool::State& FramePool::state() {
+  static State pool;
+  return pool;
+}
+
+namespace {
+// Under the address sanitizer every frame comes from the heap, so that a routine frame used
+// after it was freed is caught instead of being recycled quietly.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+}  // namespace
+
+void* FramePool::Allocate(std::size_t size) {
+  if (!kPooled) return ::operator new(size);
+  const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
+  if (sizeClass == 0 || sizeClass > kClasses) return ::operator new(size);
+  State& pool = state();
+  FreeChunk*& head = pool.free[sizeClass - 1];
+  if (!head) {
+    const std::size_t chunkSize = sizeClass * kGranule;
+    auto block = std::make_unique<std::byte[]>(chunkSize * kChunksPerBlock);
+    for (std::size_t i = 0; i < kChunksPerBlock; ++i) {
+      auto* chunk = reinterpret_cast<FreeChunk*>(block.get() + i * chunkSize);
+      chunk->next = head;
+      head = chunk;
+    }
+    pool.blocks.push_back(std::move(block));
+  }
+  FreeChunk* chunk = head;
+  head = chunk->next;
+  return chunk;
+}
+
+void FramePool::Release(void* frame, std::size_t size) {
+  if (!kPooled) {
+    ::operator delete(frame);
+    return;
+  }
+  const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
+  if (sizeClass == 0 || sizeClass > kClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* chunk = static_cast<FreeChunk*>(frame);
+  chunk->next = state().free[sizeClass - 1];
+  state().free[sizeClass - 1] = chunk;
+}
+
+}  // namespace zarq

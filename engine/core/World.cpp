@@ -1,0 +1,381 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace zarq {
+namespace {
+
+void CollectPreOrder(SceneObject& object, std::vector<SceneObject*>& out) {
+  out.push_back(&object);
+  for (SceneObject* child : object.children()) CollectPreOrder(*child, out);
+}
+
+void CollectPostOrder(SceneObject& object, std::vector<SceneObject*>& out) {
+  for (SceneObject* child : object.children()) CollectPostOrder(*child, out);
+  out.push_back(&object);
+}
+
+template <class Hook>
+void RunHooks(const std::vector<Component*>& list, Hook hook) {
+  // By index: hooks may add components, which join the list but have not started yet.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* component = list[i];
+    if (component->isActive() && !component->beingDestroyed()) hook(*component);
+  }
+}
+
+}  // namespace
+
+World::World(std::uint64_t seed) : random_(seed), routines_(time_), calls_(time_, log_) {}
+
+World::~World() {
+  std::vector<SceneObject*> liveRoots = roots_;
+  TearDown(liveRoots, {});
+  // Template originals and unfinished trees have had no hooks; they simply go.
+  objects_.clear();
+  services_.clear();
+}
+
+std::vector<const Service*> World::services() const {
+  std::vector<const Service*> all;
+  for (const auto& service : services_) all.push_back(service.get());
+  return all;
+}
+
+SceneObject& World::MakeObject(std::string name, SceneObject* parent, bool live) {
+  auto object = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& made = *object;
+  objects_.push_back(std::move(object));
+  made.live_ = live;
+  if (parent) {
+    made.parent_ = parent;
+    parent->children_.push_back(&made);
+  } else if (live) {
+    roots_.push_back(&made);
+  }
+  made.shownInHierarchy_ = !parent || parent->shownInHierarchy_;
+  return made;
+}
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+  assert((!parent || parent->live_) && "a live object's parent must be in the scene");
+  return MakeObject(std::move(name), parent, true);
+}
+
+SceneObject& World::CreateStagedObject(std::string name, SceneObject* parent) {
+  assert((!parent || !parent->live_) && "a staged object's parent must be staged too");
+  return MakeObject(std::move(name), parent, false);
+}
+
+void World::GoLive(SceneObject& root, SceneObject* parent) {
+  GoLive({&root}, parent, {});
+}
+
+void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
+                   const std::function<void()>& beforeHooks) {
+  assert((!parent || parent->live_) && "a spawned tree goes under an object in the scene");
+  for (SceneObject* root : roots) {
+    assert(!root->live_ && !root->parent_ && "GoLive takes the roots of staged trees");
+    root->parent_ = parent;
+    if (parent)
+      parent->children_.push_back(root);
+    else
+      roots_.push_back(root);
+    std::vector<SceneObject*> tree;
+    CollectPreOrder(*root, tree);
+    for (SceneObject* object : tree) {
+      object->live_ = true;
+      object->shownInHierarchy_ = false;  // so that the update below sees the change
+      for (const auto& component : object->components_) Enlist(*component);
+    }
+  }
+  if (beforeHooks) beforeHooks();
+  for (SceneObject* root : roots)
+    if (root->live_ && !root->doomed_) UpdateShownInHierarchy(*root);
+}
+
+void World::Enlist(Component& component) {
+  component.creationIndex_ = nextCreationIndex_++;
+  if (!component.type_) component.type_ = &TypeOf<Component>();
+  allComponents_.push_back(&component);
+  const unsigned hooks = component.type_->hooks;
+  if (hooks & kHookFrame) frameHooks_.push_back(&component);
+  if (hooks & kHookPhysicsStep) physicsHooks_.push_back(&component);
+  if (hooks & kHookAfterFrame) afterFrameHooks_.push_back(&component);
+}
+
+void World::Attached(Component& component) {
+  Enlist(component);
+  if (!component.object_->shownInHierarchy_) return;
+  component.created_ = true;
+  component.OnCreated();
+  if (component.enabled_ && component.object_->shownInHierarchy_ && !component.active_)
+    Activate(component);
+}
+
+void World::Activate(Component& component) {
+  component.active_ = true;
+  component.OnEnabled();
+  if (!component.started_) QueueStart(component);
+}
+
+void World::Deactivate(Component& component) {
+  component.active_ = false;
+  component.OnDisabled();
+}
+
+void World::QueueStart(Component& component) {
+  if (component.startQueued_) return;
+  component.startQueued_ = true;
+  startQueue_.push_back(&component);
+}
+
+void World::ComponentEnabledChanged(Component& component) {
+  if (!component.object_->shownInHierarchy_ || component.doomed_) return;
+  if (component.enabled_ && !component.active_)
+    Activate(component);
+  else if (!component.enabled_ && component.active_)
+    Deactivate(component);
+}
+
+void World::UpdateShownInHierarchy(SceneObject& subtree) {
+  // First every flag, then the hooks, so that a hook sees the whole tree in its new state.
+  std::vector<SceneObject*> tree;
+  CollectPreOrder(subtree, tree);
+  std::vector<SceneObject*> changed;
+  for (SceneObject* object : tree) {
+    const bool shown = object->shown_ && (!object->parent_ || object->parent_->shownInHierarchy_);
+    if (shown != object->shownInHierarchy_) {
+      object->shownInHierarchy_ = shown;
+      changed.push_back(object);
+    }
+  }
+  for (SceneObject* object : changed) {
+    const bool shown = object->shownInHierarchy_;
+    // By index: a hook may add components to the object.
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+      Component& component = *object->components_[i];
+      if (component.doomed_ || object->shownInHierarchy_ != shown) continue;
+      if (shown) {
+        if (!component.created_) {
+          component.created_ = true;
+          component.OnCreated();
+        }
+        if (component.enabled_ && !component.active_ && object->shownInHierarchy_)
+          Activate(component);
+      } else {
+        if (component.active_) Deactivate(component);
+        routines_.StopAllOf(component);
+      }
+    }
+  }
+}
+
+void World::Destroy(SceneObject& object) {
+  if (!object.live_) {
+    // Staged: nothing has run there, so it goes at once.
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    TearDown({&object}, {});
+    return;
+  }
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  destroyQueue_.push_back(Ref<SceneObject>(&object));
+}
+
+void World::Destroy(Component& component) {
+  if (component.destroyPending_) return;
+  if (!component.object_->live_) {
+    TearDown({}, {&component});
+    return;
+  }
+  component.destroyPending_ = true;
+  componentDestroyQueue_.push_back(Ref<Component>(&component));
+}
+
+void World::DestroySceneObjects() {
+  std::vector<SceneObject*> doomed;
+  for (SceneObject* root : roots_)
+    if (!root->survives_) doomed.push_back(root);
+  TearDown(doomed, {});
+}
+
+void World::FlushDestruction() {
+  // Hooks run here may destroy more; keep going until nothing is left.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<SceneObject*> roots;
+    std::vector<Component*> components;
+    for (const Ref<SceneObject>& object : std::exchange(destroyQueue_, {}))
+      if (object) roots.push_back(object.get());
+    for (const Ref<Component>& component : std::exchange(componentDestroyQueue_, {}))
+      if (component) components.push_back(component.get());
+    TearDown(std::move(roots), std::move(components));
+  }
+}
+
+void World::TearDown(std::vector<SceneObject*> doomedRoots,
+                     std::vector<Component*> doomedComponents) {
+  // A root inside another doomed tree goes with that tree. Marking them first keeps this
+  // linear in the number of roots: each looks only at its own ancestors.
+  for (SceneObject* root : doomedRoots) root->doomed_ = true;
+  std::erase_if(doomedRoots, [](const SceneObject* root) {
+    for (const SceneObject* ancestor = root->parent_; ancestor; ancestor = ancestor->parent_)
+      if (ancestor->doomed_) return true;
+    return false;
+  });
+  for (SceneObject* root : doomedRoots)
+    if (root->live_ && root->shown_) {
+      root->shown_ = false;
+      UpdateShownInHierarchy(*root);
+    }
+  for (Component* component : doomedComponents)
+    if (component->active_) Deactivate(*component);
+
+  std::vector<SceneObject*> objects;
+  for (SceneObject* root : doomedRoots) CollectPostOrder(*root, objects);
+  for (SceneObject* object : objects) {
+    object->doomed_ = true;
+    for (const auto& component : object->components_) doomedComponents.push_back(component.get());
+  }
+  std::erase_if(doomedComponents, [](Component* component) {
+    if (component->doomed_) return true;  // named twice: once is enough
+    component->doomed_ = true;
+    return false;
+  });
+  for (Component* component : doomedComponents) {
+    routines_.StopAllOf(*component);
+    calls_.CancelAll(*component);
+    for (const auto& service : services_) service->Forget(*component);
+    if (component->created_) component->OnDestroyed();
+  }
+
+  auto doomed = [](const Component* component) { return component->doomed_; };
+  std::erase_if(frameHooks_, doomed);
+  std::erase_if(physicsHooks_, doomed);
+  std::erase_if(afterFrameHooks_, doomed);
+  std::erase_if(allComponents_, doomed);
+  std::erase_if(startQueue_, doomed);
+
+  for (SceneObject* root : doomedRoots) {
+    if (root->parent_)
+      std::erase(root->parent_->children_, root);
+    else
+      std::erase(roots_, root);
+    root->parent_ = nullptr;
+  }
+  for (Component* component : doomedComponents)
+    if (!component->object_->doomed_)
+      std::erase_if(component->object_->components_,
+                    [&](const auto& owned) { return owned.get() == component; });
+  std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
+}
+
+void World::RunStarts() {
+  // Components that become active during a start hook start in the same pass.
+  while (!startQueue_.empty()) {
+    startQueueRunning_.swap(startQueue_);
+    for (Component* component : startQueueRunning_) {
+      component->startQueued_ = false;
+      if (component->active_ && !component->started_ && !component->doomed_) {
+        component->started_ = true;
+        component->OnStart();
+      }
+    }
+    startQueueRunning_.clear();
+  }
+}
+
+void World::Step(double realDelta) {
+  const int steps = time_.BeginFrame(realDelta);
+  for (const auto& service : services_) service->BeginFrame(*this);
+  for (int i = 0; i < steps; ++i) {
+    time_.BeginPhysicsStep();
+    RunHooks(physicsHooks_, [](Component& c) {
+      if (c.started_) c.OnPhysicsStep();
+    });
+    for (const auto& service : services_) service->PhysicsStep(*this);
+    routines_.ResumePhysicsWaiters();
+    time_.EndPhysicsStep();
+  }
+  RunStarts();
+  RunHooks(frameHooks_, [](Component& c) {
+    if (c.started_) c.OnFrame();
+  });
+  routines_.ResumeFrameWaiters();
+  calls_.RunDue();
+  for (const auto& service : services_) service->Animate(*this);
+  for (const auto& service : services_) service->Tween(*this);
+  RunHooks(afterFrameHooks_, [](Component& c) {
+    if (c.started_) c.OnAfterFrame();
+  });
+  for (const auto& service : services_) service->Cameras(*this);
+  for (const auto& service : services_) service->Draw(*this);
+  FlushDestruction();
+  for (const auto& service : services_) service->EndFrame(*this);
+}
+
+void World::SendAppPaused(bool paused) {
+  RunHooks(allComponents_, [paused](Component& c) { c.OnAppPaused(paused); });
+}
+
+void World::SendAppQuits() {
+  RunHooks(allComponents_, [](Component& c) { c.OnAppQuits(); });
+}
+
+namespace {
+SceneObject* FindShownByName(SceneObject& object, std::string_view name) {
+  if (!object.shownInHierarchy()) return nullptr;
+  if (object.name == name) return &object;
+  for (SceneObject* child : object.children())
+    if (SceneObject* found = FindShownByName(*child, name)) return found;
+  return nullptr;
+}
+
+template <class Visit>
+void VisitShown(SceneObject& object, const Visit& visit) {
+  if (!object.shownInHierarchy()) return;
+  visit(object);
+  for (SceneObject* child : object.children()) VisitShown(*child, visit);
+}
+}  // namespace
+
+SceneObject* World::FindByName(std::string_view name) const {
+  for (SceneObject* root : roots_)
+    if (SceneObject* found = FindShownByName(*root, name)) return found;
+  return nullptr;
+}
+
+SceneObject* World::FindByPath(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (SceneObject* root : roots_) {
+    if (root->name != first) continue;
+    if (slash == std::string_view::npos) return root;
+    if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+  SceneObject* found = nullptr;
+  for (SceneObject* root : roots_) {
+    VisitShown(*root, [&](SceneObject& object) {
+      if (!found && object.tag == tag) found = &object;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> found;
+  for (SceneObject* root : roots_)
+    VisitShown(*root, [&](SceneObject& object) {
+      if (object.tag == tag) found.push_back(&object);
+    });
+  return found;
+}
+
+}  // namespace zarq

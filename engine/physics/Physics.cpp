@@ -1,0 +1,345 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/BoxCollider.h"
+
+namespace zarq {
+namespace {
+
+std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
+  return a < b ? std::uint64_t{a} << 32 | b : std::uint64_t{b} << 32 | a;
+}
+
+// Zeroes what the constraints freeze, `first` being the flag of the x axis.
+Vec3 Free(Vec3 motion, Freeze constraints, Freeze first) {
+  const auto bit = static_cast<unsigned>(first);
+  for (int axis = 0; axis < 3; ++axis)
+    if (Has(constraints, static_cast<Freeze>(bit << axis))) motion[axis] = 0.0f;
+  return motion;
+}
+
+}  // namespace
+
+RigidBody* Physics::BodyOf(const Collider& collider) {
+  for (const SceneObject* object = &collider.object(); object; object = object->parent())
+    for (const auto& component : object->components())
+      if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && !body->beingDestroyed())
+        return body;
+  return nullptr;
+}
+
+void Physics::Join(Collider& collider) {
+  if (collider.registration_.proxy >= 0) return;
+  collider.registration_.proxy = static_cast<std::int32_t>(proxies_.size());
+  Link(collider, BodyOf(collider));
+  broadphase_.Added(static_cast<std::uint32_t>(proxies_.size()));
+  proxies_.push_back({&collider, nextNumber_++});
+  bounds_.emplace_back();
+  poses_.emplace_back();
+  roles_.push_back(kRoleNone);
+  groups_.push_back(nullptr);
+}
+
+void Physics::Join(RigidBody& body) {
+  if (body.pending_.index >= 0) return;
+  body.pending_.index = static_cast<std::int32_t>(bodies_.size());
+  bodies_.push_back(&body);
+  // Colliders below it that joined first move with it from now on.
+  for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true))
+    if (collider->registration_.proxy >= 0) Link(*collider, BodyOf(*collider));
+}
+
+void Physics::Forget(Component& component) {
+  if (auto* collider = dynamic_cast<Collider*>(&component))
+    Leave(*collider);
+  else if (auto* body = dynamic_cast<RigidBody*>(&component))
+    Leave(*body);
+}
+
+void Physics::Leave(Collider& collider) {
+  const std::int32_t proxy = collider.registration_.proxy;
+  if (proxy < 0) return;
+  for (Event& event : events_)
+    if (event.low == &collider || event.high == &collider) event.gone = true;
+  const std::size_t from = events_.size();
+  for (const Pair& pair : pairs_) {
+    if (pair.low != &collider && pair.high != &collider) continue;
+    // A pair whose "entered" never went out ends unannounced.
+    const bool announced = std::none_of(events_.begin(), events_.end(), [&](const Event& event) {
+      return event.kind == EventKind::Entered && !event.started && event.low == pair.low &&
+             event.high == pair.high;
+    });
+    if (announced) events_.push_back({EventKind::Left, false, false, pair.low, pair.high});
+  }
+  std::erase_if(pairs_,
+                [&](const Pair& pair) { return pair.low == &collider || pair.high == &collider; });
+
+  const auto last = static_cast<std::int32_t>(proxies_.size()) - 1;
+  broadphase_.Removed(static_cast<std::uint32_t>(proxy), static_cast<std::uint32_t>(last));
+  if (proxy != last) {
+    proxies_[proxy] = proxies_[last];
+    bounds_[proxy] = bounds_[last];
+    poses_[proxy] = poses_[last];
+    roles_[proxy] = roles_[last];
+    groups_[proxy] = groups_[last];
+    proxies_[proxy].collider->registration_.proxy = proxy;
+  }
+  proxies_.pop_back();
+  bounds_.pop_back();
+  poses_.pop_back();
+  roles_.pop_back();
+  groups_.pop_back();
+  collider.registration_.proxy = -1;
+  Link(collider, nullptr);
+
+  // Now, while the collider is still there to be named.
+  if (events_.size() > from) Deliver(from);
+}
+
+void Physics::Leave(RigidBody& body) {
+  if (const std::int32_t index = body.pending_.index; index >= 0) {
+    bodies_[index] = bodies_.back();
+    bodies_[index]->pending_.index = index;
+    bodies_.pop_back();
+    body.pending_.index = -1;
+  }
+  // Its colliders are nearly always below it; the rest only if one was moved elsewhere.
+  if (body.pending_.linked > 0)
+    for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true))
+      if (collider->registration_.body == &body) Link(*collider, BodyOf(*collider));
+  if (body.pending_.linked > 0)
+    for (const Proxy& proxy : proxies_)
+      if (proxy.collider->registration_.body == &body)
+        Link(*proxy.collider, BodyOf(*proxy.collider));
+}
+
+void Physics::Link(Collider& collider, RigidBody* body) {
+  RigidBody*& linked = collider.registration_.body;
+  if (linked) --linked->pending_.linked;
+  linked = body;
+  if (linked) ++linked->pending_.linked;
+}
+
+void Physics::PhysicsStep(World& world) {
+  MoveBodies(world.time().fixedDeltaTime());
+  PlaceColliders();
+  TestPairs();
+  PushOut();
+  CollectEvents();
+  Deliver(0);
+}
+
+void Physics::MoveBodies(float step) {
+  for (RigidBody* body : bodies_) {
+    RigidBody::Pending& pending = body->pending_;
+    if (!body->isActive()) continue;
+    Transform& transform = body->transform();
+    if (!body->isKinematic) {
+      const Vec3 acceleration = pending.acceleration + (body->useGravity ? gravity : Vec3(0.0f));
+      body->velocity =
+          Free((body->velocity + acceleration * step) * std::max(0.0f, 1.0f - body->drag * step),
+               body->constraints, Freeze::PositionX);
+      body->angularVelocity =
+          Free(body->angularVelocity * std::max(0.0f, 1.0f - body->angularDrag * step),
+               body->constraints, Freeze::RotationX);
+      if (!pending.moves && body->velocity != Vec3(0.0f))
+        transform.SetPosition(transform.position() + body->velocity * step);
+      const float speed = glm::length(body->angularVelocity);
+      if (!pending.turns && speed > 0.0f)
+        transform.SetRotation(AngleAxis(speed * step, body->angularVelocity / speed) *
+                              transform.rotation());
+    }
+    if (pending.moves) transform.SetPosition(pending.position);
+    if (pending.turns) transform.SetRotation(pending.rotation);
+    pending.acceleration = Vec3(0.0f);
+    pending.moves = pending.turns = false;
+  }
+}
+
+void Physics::PlaceColliders() {
+  // The colliders and their objects are all over the heap: fetch a few ahead.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = proxies_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(proxies_[i + 2 * kAhead].collider);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    if (i + kAhead < count) {
+      const Transform& ahead = proxies_[i + kAhead].collider->transform();
+      __builtin_prefetch(&ahead.localPosition);
+      __builtin_prefetch(&ahead.localScale);
+    }
+    const Collider& collider = *proxies_[i].collider;
+    if (!collider.isActive()) {
+      roles_[i] = kRoleNone;
+      continue;
+    }
+    // Top-level objects and unturned boxes are most of a scene; they take the short way, kept
+    // in registers rather than passed through memory.
+    const SceneObject& object = collider.object();
+    const Transform& transform = object.transform();
+    const Pose pose = object.parent() ? WorldPose(object)
+                                      : Pose{transform.localPosition, transform.localRotation,
+                                             transform.localScale};
+    poses_[i] = pose;
+    if (collider.kind() == ShapeKind::Box && pose.rotation == kNoRotation) {
+      const auto& box = static_cast<const BoxCollider&>(collider);
+      const Vec3 center = pose.position + pose.scale * box.center;
+      const Vec3 half = glm::abs(pose.scale * box.size) * 0.5f;
+      bounds_[i] = {center - half, center + half};
+    } else {
+      bounds_[i] = collider.worldBounds(pose);
+    }
+    const RigidBody* body = collider.registration_.body;
+    const bool moving = body && body->isActive() && !body->isKinematic;
+    roles_[i] = collider.isTrigger ? kRoleTrigger : moving ? kRoleMovingSolid : kRoleStillSolid;
+    groups_[i] = body ? static_cast<const void*>(body) : &object;
+  }
+}
+
+void Physics::TestPairs() {
+  broadphase_.FindPairs(bounds_.data(), roles_.data(), candidates_);
+  found_.clear();
+  touches_.clear();
+  for (const auto [first, second] : candidates_) {
+    if (groups_[first] == groups_[second]) continue;
+    const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
+    // Shapes only for the few candidates: placing fixed just the poses and bounds.
+    const WorldShape a = proxies_[first].collider->worldShape(poses_[first]);
+    const WorldShape b = proxies_[second].collider->worldShape(poses_[second]);
+    if ((roles_[first] | roles_[second]) & kRoleTrigger) {
+      if (!Overlap(a, b)) continue;
+      Collider* low = proxies_[first].collider;
+      Collider* high = proxies_[second].collider;
+      if (proxies_[first].number > proxies_[second].number) std::swap(low, high);
+      found_.push_back({key, low, high});
+    } else {
+      Contact contact;
+      if (Overlap(a, b, &contact)) touches_.push_back({key, first, second, contact});
+    }
+  }
+  auto byKey = [](const auto& a, const auto& b) { return a.key < b.key; };
+  std::sort(found_.begin(), found_.end(), byKey);
+  std::sort(touches_.begin(), touches_.end(), byKey);
+}
+
+RigidBody* Physics::MovingBody(std::uint32_t proxy) const {
+  return roles_[proxy] == kRoleMovingSolid ? proxies_[proxy].collider->registration_.body : nullptr;
+}
+
+void Physics::PushOut() {
+  pushes_.clear();
+  auto push = [&](RigidBody& body, Vec3 normal, float distance) {
+    if (body.pending_.push < 0) {
+      body.pending_.push = static_cast<std::int32_t>(pushes_.size());
+      pushes_.push_back({&body, Vec3(0.0f), Vec3(0.0f)});
+    }
+    Push& slot = pushes_[body.pending_.push];
+    slot.up = glm::max(slot.up, normal * distance);
+    slot.down = glm::min(slot.down, normal * distance);
+    const float inward = glm::dot(body.velocity, normal);
+    if (inward < 0.0f) body.velocity -= inward * normal;
+  };
+  for (const Touch& touch : touches_) {
+    RigidBody* first = MovingBody(touch.first);
+    RigidBody* second = MovingBody(touch.second);
+    const float share = first && second ? 0.5f : 1.0f;
+    if (first) push(*first, touch.contact.normal, touch.contact.depth * share);
+    if (second) push(*second, -touch.contact.normal, touch.contact.depth * share);
+  }
+  for (const Push& slot : pushes_) {
+    RigidBody& body = *slot.body;
+    body.pending_.push = -1;
+    const Vec3 move = Free(slot.up + slot.down, body.constraints, Freeze::PositionX);
+    if (move != Vec3(0.0f)) body.transform().SetPosition(body.transform().position() + move);
+  }
+}
+
+void Physics::CollectEvents() {
+  std::size_t was = 0, now = 0;
+  while (was < pairs_.size() || now < found_.size()) {
+    if (now == found_.size() || (was < pairs_.size() && pairs_[was].key < found_[now].key)) {
+      events_.push_back({EventKind::Left, false, false, pairs_[was].low, pairs_[was].high});
+      ++was;
+    } else if (was == pairs_.size() || found_[now].key < pairs_[was].key) {
+      events_.push_back({EventKind::Entered, false, false, found_[now].low, found_[now].high});
+      ++now;
+    } else {
+      events_.push_back({EventKind::Stays, false, false, found_[now].low, found_[now].high});
+      ++was;
+      ++now;
+    }
+  }
+  pairs_.swap(found_);
+}
+
+void Physics::Deliver(std::size_t from) {
+  ++delivering_;
+  // By index: hooks that destroy colliders at once add events of their own.
+  for (std::size_t e = from; e < events_.size(); ++e) {
+    if (events_[e].started || events_[e].gone) continue;
+    events_[e].started = true;
+    Send(e, *events_[e].low, *events_[e].high);
+    if (!events_[e].gone) Send(e, *events_[e].high, *events_[e].low);
+  }
+  if (--delivering_ == 0) events_.clear();
+}
+
+void Physics::Send(std::size_t event, Collider& self, Collider& other) {
+  SceneObject& own = self.object();
+  SendToObject(event, own, other);
+  if (events_[event].gone) return;
+  RigidBody* body = self.registration_.body;
+  if (body && &body->object() != &own) SendToObject(event, body->object(), other);
+}
+
+void Physics::SendToObject(std::size_t event, SceneObject& object, Collider& other) {
+  // By index, checking before each hook: one may add components, or destroy the colliders.
+  for (std::size_t k = 0; !events_[event].gone && k < object.components().size(); ++k) {
+    Component& component = *object.components()[k];
+    if (!component.isActive() || component.beingDestroyed()) continue;
+    switch (events_[event].kind) {
+      case EventKind::Entered:
+        component.OnTriggerEntered(other);
+        break;
+      case EventKind::Stays:
+        component.OnTriggerStays(other);
+        break;
+      case EventKind::Left:
+        component.OnTriggerLeft(other);
+        break;
+    }
+  }
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                           std::uint32_t layerMask, bool hitTriggers) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
+  const Vec3 unit = direction / length;
+  std::optional<RaycastHit> nearest;
+  std::uint32_t nearestNumber = 0;
+  float reach = maxDistance;
+  for (const Proxy& proxy : proxies_) {
+    const Collider& collider = *proxy.collider;
+    if (!collider.isActive() || (collider.isTrigger && !hitTriggers) ||
+        !(layerMask & Layers::Bit(collider.object().layer)))
+      continue;
+    RayEntry entry;
+    if (!RayEnters(collider.worldShape(), origin, unit, reach, entry)) continue;
+    if (nearest && (entry.distance > nearest->distance ||
+                    (entry.distance == nearest->distance && proxy.number > nearestNumber)))
+      continue;
+    nearest =
+        RaycastHit{proxy.collider, origin + unit * entry.distance, entry.normal, entry.distance};
+    nearestNumber = proxy.number;
+    reach = entry.distance;
+  }
+  return nearest;
+}
+
+}  // namespace zarq

@@ -1,0 +1,59 @@
+#pragma once
+// The key-value settings store: strings, 32-bit integers and floats under string keys, in one
+// file. The file is read once, when the store is opened, and replaced whole by Flush, so a
+// crash leaves either the old settings or the new ones. A file that cannot be read is kept
+// aside under a new name, never overwritten, and the game starts with an empty store.
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/World.h"
+
+namespace zarq {
+
+class Log;
+
+class SettingsStore : public Service {
+ public:
+  using Value = std::variant<std::string, int, float>;
+
+  // In memory only: Flush writes nothing and succeeds.
+  explicit SettingsStore(Log& log) : log_(log) {}
+  SettingsStore(Log& log, std::filesystem::path file);
+
+  // Forgets the current values and loads `file`; a missing file is an empty store.
+  void Open(std::filesystem::path file);
+  const std::filesystem::path& file() const { return file_; }
+
+  bool HasKey(std::string_view key) const;
+  // A missing key, or one holding another type, gives `fallback`.
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  void SetString(std::string_view key, std::string value);
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void DeleteKey(std::string_view key);
+
+  // Writes every value to the file (its directory is created if missing); false, with a log
+  // line, if that failed.
+  bool Flush();
+
+  // Every key and its value, keys sorted, for the sim report.
+  nlohmann::json ToJson() const;
+
+ private:
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+  void KeepAside(std::string_view reason);
+
+  Log& log_;
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace zarq

@@ -1,0 +1,12 @@
+#include "engine/ui/UIImage.h"
+
+namespace zarq {
+
+void UIImage::Describe(TypeBuilder<UIImage>& type) {
+  type.Field("sprite", &UIImage::sprite)
+      .Field("color", &UIImage::color)
+      .Field("fillAmount", &UIImage::fillAmount);
+}
+ZARQ_REGISTER(UIImage);
+
+}  // namespace zarq

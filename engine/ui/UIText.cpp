@@ -1,0 +1,10 @@
+#include "engine/ui/UIText.h"
+
+namespace zarq {
+
+void UIText::Describe(TypeBuilder<UIText>& type) {
+  type.Field("text", &UIText::text).Field("color", &UIText::color);
+}
+ZARQ_REGISTER(UIText);
+
+}  // namespace zarq
