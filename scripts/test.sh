@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds with the sanitizers and runs every test.
+# Sets up and runs every test: the sanitizer build with the tests, the layout check, and a
+# Clang build with its warnings as errors and the tests again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh asan
 ctest --preset asan
+scripts/check-format.sh
+scripts/setup.sh clang
+ctest --preset clang

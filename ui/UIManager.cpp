@@ -17,7 +17,9 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
       .Operation("UpdateCountDownTimer", &UIManager::UpdateCountDownTimer)
       .Operation("HideCountDownTimer", &UIManager::HideCountDownTimer)
       .Operation("ActivateKey", &UIManager::ActivateKey)
-      .Operation("LevelCompleted", &UIManager::LevelCompleted);
+      .Operation("LevelCompleted", &UIManager::LevelCompleted)
+      .Operation("GameOver", &UIManager::GameOver)
+      .Operation("Pause", &UIManager::Pause);
 }
 ZARQ_REGISTER(UIManager);
 
@@ -27,5 +29,7 @@ void UIManager::UpdateCountDownTimer() {}
 void UIManager::HideCountDownTimer() {}
 void UIManager::ActivateKey(int) {}
 void UIManager::LevelCompleted() {}
+void UIManager::GameOver(int) {}
+void UIManager::Pause() {}
 
 }  // namespace zarq

@@ -26,6 +26,10 @@ class UIManager : public Component {
   void HideCountDownTimer();
   void ActivateKey(int index);
   void LevelCompleted();
+  // The failed screen; the argument has no effect.
+  void GameOver(int colorInd);
+  // Opens the pause menu, or closes it when it is open.
+  void Pause();
   static void Describe(TypeBuilder<UIManager>& type);
 };
 
