@@ -5,6 +5,7 @@
 #include "app/Platform.h"
 #include "engine/content/ContentChecks.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/UIBinding.h"
 
 namespace zarq {
 
@@ -42,8 +43,10 @@ std::vector<ContentError> ValidateContent(const std::filesystem::path& content) 
       continue;
     }
     const bool scene = path.rfind("Scenes/", 0) == 0;
-    for (SceneObject* root : resources.BuildFile(path, scene, errors, nullptr))
+    for (SceneObject* root : resources.BuildFile(path, scene, errors, nullptr)) {
+      CheckBindings(*root, path + ".json", errors);
       world->Destroy(*root);
+    }
   }
   for (const ContentCheck& check : ContentChecks()) check.run(resources, errors);
   return errors;

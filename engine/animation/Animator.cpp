@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zarq {
 
@@ -196,6 +197,21 @@ void Animation::Animate(World& world) {
   // By index: an event may enable another animator.
   for (std::size_t i = 0; i < animators_.size(); ++i)
     if (animators_[i]->isActive()) animators_[i]->Advance(deltaTime);
+}
+
+}  // namespace zarq
+
+namespace zarq {
+
+const AnimationState* Animator::currentClip() const {
+  return controller ? controller->FindState(state) : nullptr;
+}
+
+float Animator::currentClipLength() const {
+  const AnimationState* clip = currentClip();
+  if (!clip) return 0.0f;
+  const float rate = std::abs(speed * clip->speed);
+  return rate > 0.0f ? clip->length / rate : clip->length;
 }
 
 }  // namespace zarq
