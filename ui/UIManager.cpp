@@ -125,6 +125,7 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
       .Operation("UpdateLevelEndGemTextSuccess", &UIManager::UpdateLevelEndGemTextSuccess)
       .Operation("UpdateLevelEndGemTextFailed", &UIManager::UpdateLevelEndGemTextFailed)
       .Operation("OpenNoThanksGameOver", &UIManager::OpenNoThanksGameOver)
+      .Operation("NoThanksGameOver", &UIManager::NoThanksGameOver)
       .Operation("Pause", &UIManager::Pause)
       .Operation("LoadPauseMenuItems", &UIManager::LoadPauseMenuItems)
       .Operation("MusicSliderValueChanged", &UIManager::MusicSliderValueChanged)
@@ -253,6 +254,8 @@ void UIManager::ColorProgressItem(const Ref<SceneObject>& item, int colorIndex) 
 void UIManager::FillUI() {
   const GameDatas* data = Data();
   const int levelInd = data ? data->levelInd : 1;
+  // The first steer of the last level put the holder away; a new level shows it again.
+  if (levelProgressHolder) levelProgressHolder->SetShown(true);
   if (levelId) {
     levelId->text = "LEVEL " + std::to_string(levelInd);
     levelId->object().SetShown(true);
@@ -445,6 +448,14 @@ void UIManager::OpenNoThanksGameOver() {
 Routine UIManager::OpenNoThanksGameOverIE() {
   co_await Wait(1.5f);
   Show(noThanksGOGameOver, true);
+}
+
+void UIManager::NoThanksGameOver() {
+  SoftHaptic();
+  Show(noThanksGOGameOver, false);
+  Show(claimOfferGOGameOver, false);
+  Show(x2OfferGOGameOver, false);
+  Show(afterRewardedContinueGOGameOver, true);
 }
 
 void UIManager::DoubleOfferBtn() {

@@ -133,6 +133,8 @@ class UIManager : public Component {
   void UpdateLevelEndGemTextSuccess();
   void UpdateLevelEndGemTextFailed();
   void OpenNoThanksGameOver();
+  // The decline control: the offers go and the continue controls stay.
+  void NoThanksGameOver();
 
   // Pause menu and settings.
   // Opens the pause menu, or closes it when it is open.
