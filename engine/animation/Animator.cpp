@@ -203,8 +203,10 @@ void Animation::Animate(World& world) {
 
 namespace zarq {
 
+// Just shown, an animator plays its default state from the next animation step on.
 const AnimationState* Animator::currentClip() const {
-  return controller ? controller->FindState(state) : nullptr;
+  if (!controller) return nullptr;
+  return controller->FindState(state.empty() ? controller->defaultState : state);
 }
 
 float Animator::currentClipLength() const {
