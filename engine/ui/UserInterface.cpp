@@ -45,10 +45,6 @@ UserInterface::UserInterface(World& world) : world_(world) {
   if (Input* input = world.FindService<Input>()) input->SetPointerCatcher(this);
 }
 
-UserInterface::~UserInterface() {
-  if (Input* input = world_.FindService<Input>()) input->SetPointerCatcher(nullptr);
-}
-
 UICanvas* UserInterface::CanvasOf(const SceneObject& object) {
   // A canvas inside another lays out as part of the outer one.
   UICanvas* outermost = nullptr;

@@ -22,8 +22,9 @@ class UISelectable;
 
 class UserInterface : public Service, public PointerCatcher {
  public:
+  // Registers with the world's input, which must be added first; both live as long as the
+  // world.
   explicit UserInterface(World& world);
-  ~UserInterface() override;
   UserInterface(const UserInterface&) = delete;
   UserInterface& operator=(const UserInterface&) = delete;
 
