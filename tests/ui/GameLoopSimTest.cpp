@@ -127,6 +127,22 @@ TEST(GameLoopSimTest, ATapOnThePauseButtonDoesNotSteerTheRunner) {
   EXPECT_FALSE(Has(Texts(running), "PAUSED"));
 }
 
+TEST(GameLoopSimTest, DraggingTheMusicSliderToItsLeftEndSwitchesMusicOff) {
+  const std::string script = std::string(kSwipe) + R"(
+{"t": 8.0, "press": "ZarqPrefab/GameUI/HUD/PauseButton"}
+{"t": 8.5, "pointer": "down", "x": 620, "y": 1380}
+{"t": 8.6, "pointer": "move", "x": 100, "y": 1380}
+{"t": 8.7, "pointer": "up", "x": 100, "y": 1380}
+{"t": 9.0, "press": "ZarqPrefab/GameUI/PauseMenu/ResumeButton"}
+{"t": 9.5, "app": "quit"}
+)";
+  const Json report = RunShipped(script, 10.0);
+  const Json record = Json::parse(std::string(report["store"]["GameDatas"]));
+  EXPECT_EQ(record["music"], false);
+  EXPECT_EQ(record["musicVolume"], 0.0);
+  EXPECT_EQ(record["soundOn"], true);
+}
+
 TEST(GameLoopSimTest, APressOnAHiddenControlFailsClearly) {
   const Json report = RunShipped(
       R"({"t": 4.0, "press": "ZarqPrefab/GameUI/LevelComplete/Continue/NextButton"})", 5.0);
