@@ -226,6 +226,7 @@ void UserInterface::AddToReport(nlohmann::ordered_json& report) const {
   nlohmann::ordered_json texts = nlohmann::ordered_json::array();
   nlohmann::ordered_json controls = nlohmann::ordered_json::array();
   for (const SceneObject* object : DrawOrder()) {
+    if (AlphaOf(*object) <= 0.0f) continue;  // faded out: nothing to read
     for (const UIText* text : object->GetComponents<UIText>())
       if (text->enabled()) texts.push_back({{"path", object->path()}, {"text", text->text}});
     for (const UISelectable* control : object->GetComponents<UISelectable>()) {

@@ -61,6 +61,7 @@ class UserInterface : public Service, public PointerCatcher {
 
   // "ui": every shown text with its path and text; every shown button, toggle and slider
   // with its path, interactable flag, rectangle [x0, y0, x1, y1] in screen pixels and value.
+  // What a canvas group has faded out entirely is not shown.
   void AddToReport(nlohmann::ordered_json& report) const override;
 
  private:
