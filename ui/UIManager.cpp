@@ -365,6 +365,7 @@ void UIManager::DestroyClohetsButton() {
 bool UIManager::EndThisLevel() {
   if (!_gameManager || endedLevel_ == _gameManager) return false;
   endedLevel_ = _gameManager;
+  granted_ = false;  // this end's offers are still to take
   return true;
 }
 
