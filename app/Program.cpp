@@ -111,7 +111,13 @@ int RunProgram(int argc, char** argv) {
   simCommand->add_option("--out", outFile, "Report file (default: standard output)");
   simCommand->add_option("--clock", clock, "Local time at start-up, YYYY-MM-DDTHH:MM:SS")
       ->capture_default_str();
-  simCommand->add_option("--watch", sim.watch, "Field to report: Type.field or PATH#Type.field");
+  auto* watch = simCommand->add_option(
+      "--watch", sim.watch,
+      "Value to report (repeatable): Type.field, PATH#Type.field, PATH#shown, PATH#self, "
+      "PATH#childCount, PATH#Transform.position; .name and .N step into it");
+  simCommand->add_option("--trace", sim.trace, "Sample every watch each SECONDS of game time")
+      ->check(CLI::PositiveNumber)
+      ->needs(watch);
 
   std::string validateContent = ZARQ_CONTENT_DIR;
   CLI::App* validateCommand = app.add_subcommand("validate", "Check the content");

@@ -278,6 +278,14 @@ std::shared_ptr<Asset> Resources::FindOrReadAsset(std::string_view path,
   return made;
 }
 
+Asset* Resources::FindLoadedAsset(const AssetType& type) const {
+  for (const auto& [path, asset] : assets_) {
+    const auto known = assetTypes_.find(asset.get());
+    if (known != assetTypes_.end() && known->second == &type) return asset.get();
+  }
+  return nullptr;
+}
+
 void Resources::ReleaseUnused() {
   for (auto& [path, original] : templates_)
     if (original) world_.Destroy(*original);

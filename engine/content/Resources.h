@@ -64,6 +64,9 @@ class Resources : public Service {
                                       std::vector<ContentError>& errors,
                                       std::vector<PendingFind>* finds);
 
+  // The first loaded asset of `type` in resource-path order, or nullptr.
+  Asset* FindLoadedAsset(const AssetType& type) const;
+
   // Forgets loaded templates and the assets that nothing else holds.
   void ReleaseUnused();
   void AddPendingFinds(std::vector<PendingFind> finds);
