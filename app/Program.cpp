@@ -93,6 +93,7 @@ int RunProgram(int argc, char** argv) {
   std::uint64_t seed = 1;
   std::string clock = kDefaultSimClock.ToIso();
   CLI::App* simCommand = app.add_subcommand("sim", "Run the game headless; print a JSON report");
+  simCommand->footer("Watch expressions and the report's entries: README.md, \"The sim\".");
   simCommand->add_option("--content", content, "Content folder")->capture_default_str();
   simCommand->add_option("--data-dir", dataDir, "Where saves and schedules live")
       ->capture_default_str();

@@ -139,6 +139,8 @@ Json EvaluateWatch(World& world, const std::string& expression) {
     return Error(
         "expected Type.field, OBJECTPATH#Type.field or OBJECTPATH#shown, #self, "
         "#childCount, #Transform.position...");
+  if (!hasPath && steps[0] == "Transform")
+    return Error("a transform belongs to an object: PATH#Transform." + steps[1]);
   if (const TypeInfo* type = TypeRegistry::Instance().Find(steps[0]))
     return ComponentValue(world, path, *type, steps);
   if (const AssetType* asset = TypeRegistry::Instance().FindAsset(steps[0])) {

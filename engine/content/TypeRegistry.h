@@ -92,19 +92,19 @@ class TypeBuilder {
   template <class Plain>
   static OperationParam ParamOf() {
     if constexpr (std::is_same_v<Plain, bool>)
-      return {ArgKind::Bool};
+      return {ArgKind::Bool, nullptr};
     else if constexpr (std::is_same_v<Plain, int>)
-      return {ArgKind::Int};
+      return {ArgKind::Int, nullptr};
     else if constexpr (std::is_same_v<Plain, float>)
-      return {ArgKind::Float};
+      return {ArgKind::Float, nullptr};
     else if constexpr (std::is_same_v<Plain, std::string>)
-      return {ArgKind::String};
+      return {ArgKind::String, nullptr};
     else if constexpr (ReflectedEnum<Plain>)
       return {ArgKind::Enum, &EnumTraits<Plain>::Info()};
     else {
       static_assert(std::is_same_v<Plain, SceneObject*> || std::is_same_v<Plain, Ref<SceneObject>>,
                     "operations take nothing, a bool, int, float, string, enumeration or object");
-      return {ArgKind::Object};
+      return {ArgKind::Object, nullptr};
     }
   }
 

@@ -263,6 +263,8 @@ TEST(Sim, AWatchReadsAnObjectItsTransformAndAssetsBehindReferences) {
       {"Base/Arm#Transform.localScale", "[1, 0.5, 2]"},
       {"Base/Arm#Transform.position.0", "3"},
       {"Nowhere#Transform.position", "null"},
+      {"Transform.position",
+       R"({"error": "a transform belongs to an object: PATH#Transform.position"})"},
       {"Base#Transform.up", R"({"error": "Transform has no up"})"},
       {"Base#Transform.position.3", R"({"error": "no \"3\" in the value"})"},
       {"Base#Transform",
