@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Platform.h"
+#include "app/Program.h"
 #include "app/Validate.h"
 #include "engine/content/Resources.h"
 #include "shell/GameConfig.h"
@@ -96,6 +97,21 @@ TEST_F(ValidateOperations, AnOutOfRangeNumberLoadsAndWarnsWithoutFailing) {
       world->service<Resources>().LoadAsset<GameConfig>("Config/GameConfig");
   ASSERT_TRUE(config);
   EXPECT_EQ(static_cast<int>(config->publisher), 7);
+}
+
+// Warnings alone leave the content valid; the program prints them and exits 0.
+TEST_F(ValidateOperations, TheProgramPrintsWarningsAndStillPasses) {
+  fs::remove(root_ / "Animations/Hop.json");
+  fs::remove(root_ / "Runner.json");
+  std::string arg0 = "zarq", arg1 = "validate", arg2 = "--content", arg3 = root_.string();
+  char* argv[] = {arg0.data(), arg1.data(), arg2.data(), arg3.data()};
+  ::testing::internal::CaptureStdout();
+  const int exit = RunProgram(4, argv);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(exit, 0);
+  EXPECT_NE(out.find("warning: Zip.json: /components/0/sliderLMR: 5 is none"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("is valid"), std::string::npos) << out;
 }
 
 TEST_F(ValidateOperations, TheRunningGameLogsAnEventNoComponentTakes) {
