@@ -70,7 +70,7 @@ bool Convert(const nlohmann::json& arg, const OperationParam& param, World& worl
       const EnumInfo& info = *param.enumeration;
       if (arg.is_string() && info.ValueOf(arg.get<std::string>())) {
         value = *info.ValueOf(arg.get<std::string>());
-      } else if (IsInt(arg) && info.NameOf(arg.get<int>())) {
+      } else if (IsInt(arg) && (info.open || info.NameOf(arg.get<int>()))) {
         value = arg.get<int>();
       } else {
         return false;
