@@ -144,6 +144,22 @@ TEST_F(Program, SimRunsForTheFramesOrSecondsItIsGiven) {
   EXPECT_TRUE(both.out.empty()) << both.out;
 }
 
+TEST_F(Program, SimTracesOnlyWatchesAtAPositiveInterval) {
+  for (const char* args : {"--trace 0.5", "--trace 0 --watch Camera.fieldOfView",
+                           "--trace -1 --watch Camera.fieldOfView", "--trace soon --watch X.y"}) {
+    SCOPED_TRACE(args);
+    const Outcome run = Run(SimArgs(std::string("--frames 1 ") + args));
+    EXPECT_NE(run.exit, 0);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+  const Outcome run = Run(SimArgs("--frames 6 --trace 0.05 --watch Nowhere#shown"));
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const auto report = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(report.is_discarded()) << run.out;
+  EXPECT_EQ(report["trace"], nlohmann::json::parse(R"([{"t": 0, "Nowhere#shown": null},
+      {"t": 0.05, "Nowhere#shown": null}, {"t": 0.1, "Nowhere#shown": null}])"));
+}
+
 TEST_F(Program, SimRefusesABadScreenSizeAndWritesNoReport) {
   for (const char* screen :
        {"1080", "x1920", "1080x", "0x1920", "1080x0", "-1080x1920", "1080x-5", "1080x1920x2", "axb",

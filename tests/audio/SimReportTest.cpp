@@ -33,12 +33,15 @@ TEST(SoundSimReportTest, RecordsSoundsMusicAndHapticsOfAScriptedRun) {
   ASSERT_EQ(sounds.size(), 3u) << sounds.dump();
   EXPECT_EQ(sounds[0]["clip"], "Clips/TrackOne");
   EXPECT_EQ(sounds[0]["loop"], true);
+  EXPECT_EQ(sounds[0]["sound"], nullptr);  // music is asked for by stage, not by a sound id
   EXPECT_EQ(sounds[1]["t"], 0.5);
   EXPECT_EQ(sounds[1]["path"], "Effects/AudioSource");
   EXPECT_EQ(sounds[1]["volume"], 0.5);
+  EXPECT_EQ(sounds[1]["sound"], 7);
   EXPECT_EQ(sounds[2]["event"], "end");
   EXPECT_EQ(sounds[2]["t"], 1.0);
   EXPECT_EQ(sounds[2]["play"], sounds[1]["play"]);
+  EXPECT_EQ(sounds[2]["sound"], 7);
   const auto& music = report["music"];
   ASSERT_EQ(music.size(), 2u) << music.dump();
   EXPECT_EQ(music[1]["t"], 2.0);
