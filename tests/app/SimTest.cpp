@@ -10,6 +10,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "tests/support/Fixtures.h"
 
 namespace zarq {
 namespace {
@@ -76,10 +77,7 @@ class SimProbe : public Component {
 ZARQ_REGISTER(SimProbe);
 
 SimOptions FixtureOptions() {
-  SimOptions options;
-  options.platform.content = ZARQ_TEST_FIXTURES "/sim";
-  options.scene = "Probe";
-  return options;
+  return test::FixtureSim("sim", "Probe");
 }
 
 TEST(Sim, ScriptEventsFireInTheFirstFrameAtOrAfterTheirTimeInFileOrder) {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "EventingScene.h"
 #include "camera/CameraFollow.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
@@ -16,6 +15,7 @@
 #include "level/GameManager.h"
 #include "player/DollarChild.h"
 #include "player/ZarqPlayerController.h"
+#include "tests/support/Fixtures.h"
 #include "ui/UIManager.h"
 
 namespace zarq {
@@ -24,7 +24,7 @@ namespace {
 class EventingPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_ = testing::StartEventingScene("Eventing");
+    world_ = test::StartScene("eventing", "Eventing");
     manager_ = world_->FindFirst<GameManager>();
     ASSERT_NE(manager_, nullptr);
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EventingScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +19,8 @@
 #include "level/ObjectActivatorWithTimer.h"
 #include "level/TimeLineEvents.h"
 #include "player/SliderManager.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/LogText.h"
 
 namespace zarq {
 namespace {
@@ -29,7 +30,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class EventingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_ = testing::StartEventingScene("Eventing");
+    world_ = test::StartScene("eventing", "Eventing");
     manager_ = world_->FindFirst<GameManager>();
     ASSERT_NE(manager_, nullptr);
     world_->log().Clear();
@@ -37,21 +38,13 @@ class EventingTest : public ::testing::Test {
     startHaptics_ = world_->service<zarq::Haptics>().requests().size();
   }
 
-  SceneObject& Object(const std::string& path) const {
-    SceneObject* found = world_->FindByPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
-  }
+  SceneObject& Object(const std::string& path) const { return test::At(*world_, path); }
   EventingScript& Script(const std::string& name) const {
     return *Object("LvE/Stage1/Events/" + name).GetComponent<EventingScript>();
   }
   bool Shown(const std::string& path) const { return Object(path).shownInHierarchy(); }
 
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    for (const LogLine& line : world_->log().lines()) lines.push_back(line.text);
-    return lines;
-  }
+  std::vector<std::string> Lines() const { return test::LogLines(world_->log()); }
   // The clips played and stopped since the scene started, "+clip" and "-clip".
   std::vector<std::string> Sounds() const {
     std::vector<std::string> sounds;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EventingScene.h"
 #include "camera/CameraSmoothFollowZarq.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/CameraBrain.h"
@@ -15,6 +14,9 @@
 #include "engine/render/Light.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Records.h"
 
 namespace zarq {
 namespace {
@@ -24,34 +26,18 @@ constexpr double kFrame = 1.0 / 60.0;
 class LevelEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_ = testing::StartEventingScene("LevelEnd");
+    world_ = test::StartScene("eventing", "LevelEnd");
     manager_ = world_->FindFirst<GameManager>();
     ASSERT_NE(manager_, nullptr);
     level_ = manager_->_levelManager.get();
     ASSERT_NE(level_, nullptr);
   }
 
-  void Run(double seconds) {
-    for (double t = 0.0; t < seconds - 1e-9; t += kFrame) world_->Step(kFrame);
-  }
-  SceneObject& Object(const std::string& path) const {
-    SceneObject* found = world_->FindByPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
-  }
+  void Run(double seconds) { test::RunSeconds(*world_, seconds, kFrame); }
+  SceneObject& Object(const std::string& path) const { return test::At(*world_, path); }
   bool Shown(const std::string& path) const { return Object(path).shownInHierarchy(); }
-  int MediumImpacts() const {
-    const auto& requests = world_->service<zarq::Haptics>().requests();
-    return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const auto& r) {
-      return r.kind == HapticRequest::Kind::Predefined && r.type == HapticType::MediumImpact;
-    }));
-  }
-  int Plays(const std::string& clip) const {
-    const auto& sounds = world_->service<Audio>().sounds();
-    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](const auto& s) {
-      return s.kind == SoundEvent::Kind::Play && s.clip == clip;
-    }));
-  }
+  int MediumImpacts() const { return test::HapticsOf(*world_, HapticType::MediumImpact); }
+  int Plays(const std::string& clip) const { return test::PlaysOf(*world_, clip); }
 
   std::unique_ptr<World> world_;
   GameManager* manager_ = nullptr;
