@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Frames.h"
 
 namespace zarq {
@@ -29,7 +30,7 @@ class EffectMaterialsTest : public ::testing::Test {
     return world->service<Resources>().LoadAsset<Material>(path);
   }
 
-  std::unique_ptr<World> world = MakeWorld(PlatformOptions{});
+  std::unique_ptr<World> world = test::FixtureWorld("materials");
 };
 
 TEST_F(EffectMaterialsTest, TheDissolveLineSwingsThroughItsOwnCopyOfTheMaterial) {
