@@ -1,5 +1,6 @@
 // The persistent root, the saved record, the splash hand-over, the fade overlay, the back
-// key and the retention notifications, run on the shipped content and on small scenes.
+// key and the retention notifications, run on the start-up content of tests/fixtures/shell and
+// on small scenes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "shell/Utilitiess.h"
 #include "shell/ZarqGamesUtility.h"
 #include "shell/ZarqPrefab.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Frames.h"
 #include "tests/support/TempDir.h"
 
@@ -39,7 +41,7 @@ class ShellTest : public ::testing::Test {
   // A launch of the game: a new World on the same data directory.
   std::unique_ptr<World> Launch(LocalDateTime clock = {2026, 3, 2, 9, 25, 0}) {
     PlatformOptions options;
-    options.content = ZARQ_CONTENT_DIR;
+    options.content = test::FixtureContent("shell");
     options.dataDir = dataDir_;
     options.clock = clock;
     return MakeWorld(options);
