@@ -15,18 +15,16 @@
 #include "level/GameManager.h"
 #include "player/DollarChild.h"
 #include "player/ZarqPlayerController.h"
-#include "tests/support/Fixtures.h"
+#include "tests/support/DirectorScene.h"
 #include "ui/UIManager.h"
 
 namespace zarq {
 namespace {
 
-class EventingPlayerTest : public ::testing::Test {
+class EventingPlayerTest : public test::DirectorScene {
  protected:
   void SetUp() override {
-    world_ = test::StartScene("eventing", "Eventing");
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartDirector("eventing", "Eventing"));
 
     // A runner put together in code, handed to the director as the level start would.
     SceneObject& runner = world_->CreateObject("Runner");
@@ -66,8 +64,6 @@ class EventingPlayerTest : public ::testing::Test {
         ->offset;
   }
 
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
   ZarqPlayerController* player_ = nullptr;
   UIManager* ui_ = nullptr;
 };

@@ -19,7 +19,7 @@
 #include "level/ObjectActivatorWithTimer.h"
 #include "level/TimeLineEvents.h"
 #include "player/SliderManager.h"
-#include "tests/support/Fixtures.h"
+#include "tests/support/DirectorScene.h"
 #include "tests/support/LogText.h"
 
 namespace zarq {
@@ -27,12 +27,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class EventingTest : public ::testing::Test {
+class EventingTest : public test::DirectorScene {
  protected:
   void SetUp() override {
-    world_ = test::StartScene("eventing", "Eventing");
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartDirector("eventing", "Eventing"));
     world_->log().Clear();
     startSounds_ = world_->service<Audio>().sounds().size();
     startHaptics_ = world_->service<zarq::Haptics>().requests().size();
@@ -63,8 +61,6 @@ class EventingTest : public ::testing::Test {
     return Object(path).GetComponent<SplineFollower>()->follow;
   }
 
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
   std::size_t startSounds_ = 0;
   std::size_t startHaptics_ = 0;
 };

@@ -14,7 +14,7 @@
 #include "engine/render/Light.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
-#include "tests/support/Fixtures.h"
+#include "tests/support/DirectorScene.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Records.h"
 
@@ -23,12 +23,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class LevelEndTest : public ::testing::Test {
+class LevelEndTest : public test::DirectorScene {
  protected:
   void SetUp() override {
-    world_ = test::StartScene("eventing", "LevelEnd");
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartDirector("eventing", "LevelEnd"));
     level_ = manager_->_levelManager.get();
     ASSERT_NE(level_, nullptr);
   }
@@ -39,8 +37,6 @@ class LevelEndTest : public ::testing::Test {
   int MediumImpacts() const { return test::HapticsOf(*world_, HapticType::MediumImpact); }
   int Plays(const std::string& clip) const { return test::PlaysOf(*world_, clip); }
 
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
   LevelManagerSimple* level_ = nullptr;
 };
 
