@@ -109,18 +109,17 @@ TEST_F(EventingPlayerTest, MultiplierStartAndSpearRelease) {
 }
 
 TEST_F(EventingPlayerTest, ThePlayersOwnViewSwitches) {
-  const auto shown = [&](const char* path) { return world_->FindByPath(path)->shownInHierarchy(); };
   player_->OpenX1X2Cam();
-  EXPECT_FALSE(shown("LvE/Cams/Game"));
-  EXPECT_TRUE(shown("LvE/Cams/X1X2"));
+  EXPECT_FALSE(Shown("LvE/Cams/Game"));
+  EXPECT_TRUE(Shown("LvE/Cams/X1X2"));
   player_->OpenSuccessCam();
-  EXPECT_FALSE(shown("LvE/Cams/X1X2"));
-  EXPECT_TRUE(shown("LvE/Cams/Success"));
+  EXPECT_FALSE(Shown("LvE/Cams/X1X2"));
+  EXPECT_TRUE(Shown("LvE/Cams/Success"));
 
   world_->FindByPath("LvE/Cams/Game")->SetShown(true);
   world_->log().Clear();
   player_->OpenFailCam();  // this level has no failure view: only the running one goes
-  EXPECT_FALSE(shown("LvE/Cams/Game"));
+  EXPECT_FALSE(Shown("LvE/Cams/Game"));
   ASSERT_FALSE(world_->log().lines().empty());
   EXPECT_EQ(world_->log().lines().back().text, "OpenFailCam");
 }

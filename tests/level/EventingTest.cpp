@@ -36,11 +36,9 @@ class EventingTest : public test::DirectorScene {
     startHaptics_ = world_->service<zarq::Haptics>().requests().size();
   }
 
-  SceneObject& Object(const std::string& path) const { return test::At(*world_, path); }
   EventingScript& Script(const std::string& name) const {
     return *Object("LvE/Stage1/Events/" + name).GetComponent<EventingScript>();
   }
-  bool Shown(const std::string& path) const { return Object(path).shownInHierarchy(); }
 
   std::vector<std::string> Lines() const { return test::LogLines(world_->log()); }
   // The clips played and stopped since the scene started, "+clip" and "-clip".

@@ -32,8 +32,6 @@ class LevelEndTest : public test::DirectorScene {
   }
 
   void Run(double seconds) { test::RunSeconds(*world_, seconds, kFrame); }
-  SceneObject& Object(const std::string& path) const { return test::At(*world_, path); }
-  bool Shown(const std::string& path) const { return Object(path).shownInHierarchy(); }
   int MediumImpacts() const { return test::HapticsOf(*world_, HapticType::MediumImpact); }
   int Plays(const std::string& clip) const { return test::PlaysOf(*world_, clip); }
 

@@ -20,6 +20,9 @@ class DirectorScene : public ::testing::Test {
     ASSERT_NE(manager_, nullptr) << set << ": " << scene;
   }
 
+  SceneObject& Object(const std::string& path) const { return At(*world_, path); }
+  bool Shown(const std::string& path) const { return Object(path).shownInHierarchy(); }
+
   std::unique_ptr<World> world_;
   GameManager* manager_ = nullptr;
 };
