@@ -68,7 +68,9 @@ int Sim(SimOptions& options, const std::string& screen, const std::string& input
 }
 
 int Validate(const std::string& content) {
-  const std::vector<ContentError> errors = ValidateContent(content);
+  std::vector<ContentError> warnings;
+  const std::vector<ContentError> errors = ValidateContent(content, &warnings);
+  for (const ContentError& warning : warnings) fmt::print("warning: {}\n", warning.ToString());
   for (const ContentError& error : errors) fmt::print("{}\n", error.ToString());
   if (!errors.empty()) {
     fmt::print(stderr, "zarq validate: {} error(s) in {}\n", errors.size(), content);

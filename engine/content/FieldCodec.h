@@ -34,6 +34,17 @@ struct EnumTraits;
     }                                                   \
   }
 
+// For an enumeration whose other numbers the game handles (a publisher it does not know
+// leaves the branding as placed, say): content may give any int32, and reading it warns.
+#define ZARQ_OPEN_ENUM(Enum, ...)                             \
+  template <>                                                 \
+  struct EnumTraits<Enum> {                                   \
+    static const EnumInfo& Info() {                           \
+      static const EnumInfo info{#Enum, {__VA_ARGS__}, true}; \
+      return info;                                            \
+    }                                                         \
+  }
+
 template <class E>
 concept ReflectedEnum = std::is_enum_v<E> && requires {
   EnumTraits<E>::Info();
@@ -139,9 +150,17 @@ struct Codec<E> {
     } else if (value.is_number_integer()) {
       const auto wide = value.get<std::int64_t>();
       const int number = static_cast<int>(wide);
-      if (number == wide && (!value.is_number_unsigned() || wide >= 0) && info.NameOf(number)) {
-        out = static_cast<E>(number);
-        return;
+      if (number == wide && (!value.is_number_unsigned() || wide >= 0)) {
+        if (info.NameOf(number)) {
+          out = static_cast<E>(number);
+          return;
+        }
+        if (info.open) {
+          out = static_cast<E>(number);
+          context.Warn(std::to_string(number) + " is none of the values of " + info.name +
+                       "; the game treats it as no value");
+          return;
+        }
       }
     }
     std::string names;

@@ -26,6 +26,9 @@ enum class ArgKind { None, Bool, Int, Float, String, Enum, Object };
 struct EnumInfo {
   std::string name;
   std::vector<std::pair<std::string, int>> values;
+  // Open: a number outside `values` is read as it stands, with a warning, where the game
+  // gives such a number a meaning of its own.
+  bool open = false;
   const std::string* NameOf(int value) const;
   const int* ValueOf(std::string_view name) const;
 };

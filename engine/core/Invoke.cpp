@@ -35,7 +35,7 @@ bool InvokeOperation(Component& target, const Operation& operation, const nlohma
       const EnumInfo& info = *operation.enumeration;
       if (arg.is_string() && info.ValueOf(arg.get<std::string>())) {
         value = *info.ValueOf(arg.get<std::string>());
-      } else if (arg.is_number_integer() && info.NameOf(arg.get<int>())) {
+      } else if (arg.is_number_integer() && (info.open || info.NameOf(arg.get<int>()))) {
         value = arg.get<int>();
       } else {
         return refuse("a value of " + info.name);
