@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/content/Resources.h"
@@ -61,6 +62,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   Layers::Load(resources, "Config/Layers");
   world->AddService<Scenes>(resources);
   world->AddService<Animation>();
+  world->AddService<Tweens>();
   world->AddService<Audio>(*time);
   world->AddService<Haptics>(*time);
   world->AddService<RenderSettings>();

@@ -48,6 +48,7 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
       .Field("SwipeObjct", &UIManager::SwipeObjct)
       .Field("myWardropZoomIn", &UIManager::myWardropZoomIn)
       .Field("fridgeScript", &UIManager::fridgeScript)
+      .Field("wardrobeButtons", &UIManager::wardrobeButtons)
       .Field("levelCompletedAnimator", &UIManager::levelCompletedAnimator)
       .Field("gameOverAnimator", &UIManager::gameOverAnimator)
       .Field("titleText", &UIManager::titleText)
@@ -350,14 +351,22 @@ void UIManager::StartLevel() {
   if (_gameManager) _gameManager->StartLevel();
 }
 
-// The shelf game's own steps come with it; the view goes back to the game camera here.
+// Done: the open compartment closes and the view goes back to the wardrobe; remove mode ends
+// and the level's holders take touches again.
 void UIManager::CompletedCamButton() {
   fridgeScript = Ref<FridgeScript>(world().FindFirst<FridgeScript>());
-  if (myWardropZoomIn && _gameManager) _gameManager->ReturnGameCam();
+  if (myWardropZoomIn) {
+    if (_gameManager) _gameManager->ReturnGameCam();
+    if (fridgeScript) fridgeScript->CompletedCamVoid();
+  }
+  if (!fridgeScript) return;
+  fridgeScript->destroyActive = false;
+  fridgeScript->WindowActive();
 }
 
 void UIManager::DestroyClohetsButton() {
   fridgeScript = Ref<FridgeScript>(world().FindFirst<FridgeScript>());
+  if (fridgeScript) fridgeScript->destroyActive = true;
 }
 
 // --- Level end ---------------------------------------------------------------------------

@@ -51,6 +51,8 @@ class UIManager : public Component {
   Ref<SceneObject> SwipeObjct;
   bool myWardropZoomIn = false;
   Ref<FridgeScript> fridgeScript;
+  // The wardrobe game's done and remove buttons, shown by its set-up.
+  Ref<SceneObject> wardrobeButtons;
 
   // Level-end panels.
   Ref<Animator> levelCompletedAnimator;
