@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The golden run: a fixed playthrough of the shipped game (from the splash through the first
-# level, steered by a scripted swipe, with a fixed seed and clock), whose `zarq sim` report is
+# level, the first wardrobe level: a tapped dress held into its compartment, with a fixed seed
+# and clock), whose `zarq sim` report is
 # kept in tests/golden/first-level.json. The test "golden" compares every build's run with it.
 #
 #   scripts/update-golden.sh                 builds zarq (dev preset) and rewrites the report
@@ -19,12 +20,12 @@ trap 'rm -rf "$tmp"' EXIT
 run() {
   rm -rf "$tmp/data"
   "$zarq" sim --content "$root/content" --data-dir "$tmp/data" --scene Splash --seed 11 \
-    --clock 2026-03-02T09:25:00 --screen 1080x1920 --fps 60 --seconds 45 \
+    --clock 2026-03-02T09:25:00 --screen 1080x1920 --fps 60 --seconds 20 \
     --input "$golden/first-level.input.jsonl" --trace 1 \
     --watch GameDatas.levelInd --watch GameDatas.gemCount --watch GameDatas.coinCount \
-    --watch GameManager.levelFinished --watch ZarqPlayerController.gameWillEnd \
-    --watch ZarqPlayerController.gameEnded --watch 'Lv1/ZarqPlayer#Transform.position' \
-    --watch 'Lv1/ZarqPlayer/Player#Transform.localPosition' --out "$1"
+    --watch GameManager.levelFinished --watch FridgeScript.clicked --watch FridgeScript.dressInt \
+    --watch FridgeScript.addNewMilk --watch 'Lv10/Confetti#shown' \
+    --watch 'Lv10/Wardrobe/Doors/LongDoorRight#Transform.localRotation' --out "$1"
 }
 
 if [[ "${1:-}" == "--check" ]]; then

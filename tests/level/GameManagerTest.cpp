@@ -13,6 +13,7 @@
 #include "level/LevelManagerSimple.h"
 #include "shell/ZarqPrefab.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SavedLevel.h"
 #include "zombies/ZombieController.h"
 
 namespace zarq {
@@ -216,11 +217,14 @@ TEST_F(GameManagerTest, LevelTimeIsResetAtStartAndStopsWhenTheLevelIsFinished) {
 namespace zarq {
 namespace {
 
-// The shipped level scene started on its own: the root arrives with the level start, after
-// the sound players were made, and they still play with its settings.
+// The shipped level scene started on its own, at the first runner level: the root arrives with
+// the level start, after the sound players were made, and they still play with its settings.
 TEST(GameManagerShippedLevel, SoundPlayersMadeBeforeTheRootStillPlay) {
+  test::TempDir data("shipped-level");
+  test::SaveLevelToPlay(data.path(), test::kFirstShippedRunnerLevel);
   PlatformOptions options;
   options.clock = kDefaultSimClock;
+  options.dataDir = data.path();
   auto world = MakeWorld(options);
   ASSERT_TRUE(world->service<Scenes>().LoadNow("Level"));
   world->Step(1.0 / 60.0);

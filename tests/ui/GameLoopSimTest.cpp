@@ -15,17 +15,24 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UISelectable.h"
 #include "engine/ui/UserInterface.h"
+#include "tests/support/SavedLevel.h"
 
 namespace zarq {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The shipped game from `scene`, by default at the first runner level of the order (0: a first
+// start).
 Json RunShipped(const std::string& script, double seconds, std::vector<std::string> watch = {},
-                const std::string& scene = "Splash") {
+                const std::string& scene = "Splash",
+                int savedLevel = test::kFirstShippedRunnerLevel) {
+  test::TempDir data("game-loop");
+  if (savedLevel > 0) test::SaveLevelToPlay(data.path(), savedLevel);
   SimOptions options;
   options.platform.content = ZARQ_CONTENT_DIR;
   options.platform.clock = kDefaultSimClock;
+  options.platform.dataDir = data.path();
   options.scene = scene;
   options.seconds = seconds;
   options.watch = std::move(watch);
@@ -70,7 +77,7 @@ TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {
   EXPECT_TRUE(Has(panel, "NEXT"));
   // Saved at the level's end, with no pause or quit.
   const Json saved = Json::parse(std::string(atPanel["store"]["GameDatas"]));
-  EXPECT_EQ(saved["levelInd"], 2);
+  EXPECT_EQ(saved["levelInd"], 6);
   EXPECT_EQ(saved["gemCount"], 10);
 
   const std::string script = std::string(kSwipe) + R"(
@@ -83,11 +90,11 @@ TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {
 )";
   const Json failed = RunShipped(script, 30.9);
   EXPECT_TRUE(Has(Texts(failed), "Level Failed"));
-  EXPECT_TRUE(Has(Texts(failed), "LEVEL 2"));
+  EXPECT_TRUE(Has(Texts(failed), "LEVEL 6"));
 
   const Json end =
       RunShipped(script, 33.0, {"ZarqPrefab.currentLevelInd", "ZarqPrefab.levelRestartCount"});
-  EXPECT_EQ(end["watch"]["ZarqPrefab.currentLevelInd"], 2);
+  EXPECT_EQ(end["watch"]["ZarqPrefab.currentLevelInd"], 6);
   EXPECT_EQ(end["watch"]["ZarqPrefab.levelRestartCount"], 1);  // kept by the retry
   std::vector<std::string> story;
   for (const auto& event : end["analytics"]) {
@@ -96,14 +103,14 @@ TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {
       story.push_back(event["completed"] ? "completed" : "failed");
   }
   EXPECT_EQ(story,
-            (std::vector<std::string>{"start 1", "completed", "start 2", "failed", "start 2"}));
+            (std::vector<std::string>{"start 5", "completed", "start 6", "failed", "start 6"}));
   EXPECT_EQ(Count(end["haptics"], "type", "SoftImpact"), 2);  // next and retry
   int transitions = 0;
   for (const auto& sound : end["sounds"])
     transitions += sound["event"] == "play" && sound["clip"] == "Audio/Effects/Transition";
   EXPECT_EQ(transitions, 2);
   const Json record = Json::parse(std::string(end["store"]["GameDatas"]));
-  EXPECT_EQ(record["levelInd"], 2);
+  EXPECT_EQ(record["levelInd"], 6);
   EXPECT_EQ(record["gemCount"], 10);  // a failed level adds nothing by itself
 }
 
@@ -155,8 +162,8 @@ TEST(GameLoopSimTest, APressOnAHiddenControlFailsClearly) {
 }
 
 TEST(GameLoopSimTest, TheMenuShowsWhereThePlayerIsAndPlays) {
-  const Json menu = RunShipped(R"({"t": 1.0, "press": "Menu/PlayButton"})", 3.0, {}, "Menu");
-  const Json before = RunShipped("", 0.5, {}, "Menu");
+  const Json menu = RunShipped(R"({"t": 1.0, "press": "Menu/PlayButton"})", 3.0, {}, "Menu", 0);
+  const Json before = RunShipped("", 0.5, {}, "Menu", 0);
   EXPECT_TRUE(Has(Texts(before), "zarq"));
   EXPECT_TRUE(Has(Texts(before), "LEVEL 1"));
   EXPECT_TRUE(Has(Texts(before), "Sound On"));
