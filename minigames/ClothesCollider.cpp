@@ -27,6 +27,7 @@ void ClothesCollider::OnTriggerEntered(Collider& other) {
   if (lateObject) return;
   const std::string& tag = other.object().tag;
   if (tag != wardrobe::Placed && tag != wardrobe::Body) return;
+  rejected_ = true;
   if (_fridgeScript) _fridgeScript->wrongClohes = true;
   if (Renderer* renderer = GetComponent<Renderer>()) renderer->SetEnabled(false);
   StartRoutine(WrongShow());

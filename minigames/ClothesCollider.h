@@ -16,6 +16,10 @@ class ClothesCollider : public Component {
   bool lateObject = false;
   bool addOn = false;  // kept for the level designer
 
+  // Rejected by an overlap: it stays hidden even when the finger, still down, has cleared the
+  // director's flag by the time the copy would show.
+  bool rejected() const { return rejected_; }
+
   Routine WrongShow();
   // The item stops showing and stops taking touches.
   void NonActiveİtem();
@@ -23,6 +27,9 @@ class ClothesCollider : public Component {
   void OnCreated() override;
   void OnTriggerEntered(Collider& other) override;
   static void Describe(TypeBuilder<ClothesCollider>& type);
+
+ private:
+  bool rejected_ = false;
 };
 
 }  // namespace zarq

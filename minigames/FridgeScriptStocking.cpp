@@ -346,10 +346,14 @@ void FridgeScript::ApplyKindPose(int kind, Transform& item) {
   }
 }
 
-// The copy shows a moment after it is placed, unless this frame's judging rejected it.
+// The copy shows a moment after it is placed, unless it was rejected: the frame's flag alone
+// would let a rejected copy show while the finger stays down, as every held frame clears it.
 Routine FridgeScript::MeshRendererShow(Ref<SceneObject> item) {
   co_await Wait(0.15f);
   if (wrongClohes || !item || item->children().empty()) co_return;
+  if (const ClothesCollider* clothes = item->GetComponent<ClothesCollider>();
+      clothes && clothes->rejected())
+    co_return;
   SceneObject& mesh = *item->children()[0];
   if (Renderer* renderer = mesh.GetComponent<Renderer>()) renderer->SetEnabled(true);
   InsScaleCollect(&mesh);
