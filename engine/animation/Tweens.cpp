@@ -24,8 +24,9 @@ Tween& Tween::OnComplete(const Component& owner, std::function<void()> step) {
 
 bool Tween::Advance(float delta) {
   elapsed_ += delta;
-  const bool arrived = duration_ <= 0.0f || elapsed_ >= duration_;
-  Write(arrived ? 1.0f : Eased(ease_, elapsed_ / duration_));
+  // Frames that add up to the duration arrive, float rounding or not, as timed waits do.
+  const bool arrived = duration_ <= 0.0f || elapsed_ >= Time::DelaySeconds(duration_);
+  Write(arrived ? 1.0f : Eased(ease_, static_cast<float>(elapsed_ / duration_)));
   return arrived;
 }
 

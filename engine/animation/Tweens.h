@@ -44,7 +44,7 @@ class Tween {
   std::function<void()> step_;
   Ease ease_ = Ease::OutQuad;
   float duration_ = 0.0f;
-  float elapsed_ = 0.0f;
+  double elapsed_ = 0.0;
   int axis_ = 0;
   Quat fromRotation_ = kNoRotation;
   Quat toRotation_ = kNoRotation;
