@@ -1,0 +1,134 @@
+// The four shipped wardrobe levels, each finished by a script that taps items and holds on
+// holders as a player would (tests/minigames/wardrobe-level*.input.jsonl, written with the
+// levels by scripts/wardrobe-levels.py).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/Platform.h"
+#include "app/Sim.h"
+#include "tests/support/SavedLevel.h"
+#include "tests/support/TempDir.h"
+
+namespace zarq {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A run of the shipped level scene at play position `level`.
+Json PlayLevel(int level, std::istream& script, double seconds, std::vector<std::string> watch) {
+  test::TempDir data("wardrobe-level");
+  test::SaveLevelToPlay(data.path(), level);
+  SimOptions options;
+  options.platform.content = ZARQ_CONTENT_DIR;
+  options.platform.clock = kDefaultSimClock;
+  options.platform.dataDir = data.path();
+  options.scene = "Level";
+  options.seconds = seconds;
+  options.trace = 0.1;
+  options.watch = std::move(watch);
+  std::string error;
+  auto events = ParseInputScript(script, &error);
+  EXPECT_TRUE(events) << error;
+  if (events) options.input = *events;
+  Json report;
+  EXPECT_TRUE(RunSim(options, report, &error)) << error;
+  return report;
+}
+
+Json PlayShippedScript(int level, double seconds, std::vector<std::string> watch) {
+  const auto file = std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "minigames" /
+                    ("wardrobe-level" + std::to_string(level) + ".input.jsonl");
+  std::ifstream script(file);
+  EXPECT_TRUE(script.good()) << file;
+  return PlayLevel(level, script, seconds, std::move(watch));
+}
+
+int Completions(const Json& report) {
+  int completed = 0;
+  for (const auto& event : report["analytics"])
+    completed += event["event"] == "gameFinished" && event["completed"] == true;
+  return completed;
+}
+
+struct LevelCase {
+  int level;
+  const char* file;  // the level's resource
+  double seconds;
+  int goal;
+};
+
+TEST(WardrobeLevelsTest, EachLevelIsFinishedByItsScriptOnceWithItsConfetti) {
+  for (const LevelCase play : {LevelCase{1, "Lv10", 10.0, 5}, LevelCase{2, "Lv11", 30.0, 50},
+                               LevelCase{3, "Lv12", 30.0, 35}, LevelCase{4, "Lv13", 10.0, 5}}) {
+    SCOPED_TRACE(play.file);
+    const std::string confetti = std::string(play.file) + "/Confetti#shown";
+    const Json report = PlayShippedScript(play.level, play.seconds,
+                                          {"GameManager.levelFinished", "FridgeScript.dressInt",
+                                           confetti, "ZarqPrefab.currentLevelInd"});
+    EXPECT_EQ(report["watch"]["ZarqPrefab.currentLevelInd"], play.level);
+    EXPECT_EQ(report["watch"]["GameManager.levelFinished"], true);
+    EXPECT_EQ(report["watch"][confetti], true);
+    EXPECT_EQ(Completions(report), 1);
+    // The confetti shows when the count reaches the goal, and not before.
+    for (const auto& sample : report["trace"])
+      if (sample[confetti] == true) {
+        EXPECT_GE(sample["FridgeScript.dressInt"], play.goal);
+        break;
+      }
+  }
+}
+
+TEST(WardrobeLevelsTest, LevelTwosDoneButtonClosesWhatItsViewShowedAndReturnsTheView) {
+  const Json report =
+      PlayShippedScript(2, 30.0,
+                        {"Lv11/Wardrobe/Doors/ShelfDoor#Transform.localRotation",
+                         "Lv11/Wardrobe/SmallSection/DrawerTop#Transform.localPosition",
+                         "Lv11/Wardrobe/SmallSection/DrawerTop#BoxScr.IsOpen",
+                         "Lv11/Wardrobe/Doors/ShelfDoor#BoxScr.IsOpen"});
+  const Json& watch = report["watch"];
+  const double yaw = watch["Lv11/Wardrobe/Doors/ShelfDoor#Transform.localRotation"][1];
+  EXPECT_NEAR(std::fmod(yaw + 360.0, 360.0), 270.0, 0.01);  // shut again
+  EXPECT_EQ(watch["Lv11/Wardrobe/SmallSection/DrawerTop#Transform.localPosition"][2], 0.0);
+  EXPECT_EQ(watch["Lv11/Wardrobe/SmallSection/DrawerTop#BoxScr.IsOpen"], false);
+  EXPECT_EQ(watch["Lv11/Wardrobe/Doors/ShelfDoor#BoxScr.IsOpen"], false);
+  EXPECT_EQ(report["camera"]["live"], "Overview");  // the success returns the overview
+}
+
+TEST(WardrobeLevelsTest, OnLevelFourNothingZooms) {
+  const Json report =
+      PlayShippedScript(4, 10.0, {"LevelManagerSimple.changeCam", "FridgeScript.zoomIn"});
+  for (const auto& sample : report["trace"]) {
+    EXPECT_TRUE(sample["LevelManagerSimple.changeCam"].is_null()) << sample["t"];
+    EXPECT_NE(sample["FridgeScript.zoomIn"], true) << sample["t"];
+  }
+  EXPECT_EQ(report["camera"]["live"], "Overview");
+}
+
+TEST(WardrobeLevelsTest, APressOnEmptySpaceOnlyCountsAndSwapsTheHints) {
+  std::istringstream script(R"(
+{"t": 3.0, "pointer": "down", "x": 540, "y": 250}
+{"t": 3.05, "pointer": "up", "x": 540, "y": 250}
+)");
+  const std::string tapHint = "ZarqPrefab/GameUI/HUD/ClickedObject#shown";
+  const std::string holdHint = "ZarqPrefab/GameUI/HUD/SwipeObject#shown";
+  const Json report = PlayLevel(1, script, 4.0,
+                                {"FridgeScript.clicked", "FridgeScript.selected", tapHint, holdHint,
+                                 "ZarqPrefab/GameUI/HUD/WardrobeButtons#shown"});
+  const Json& watch = report["watch"];
+  EXPECT_EQ(watch["FridgeScript.clicked"], 1);
+  EXPECT_EQ(watch["FridgeScript.selected"], false);
+  EXPECT_EQ(watch[tapHint], false);
+  EXPECT_EQ(watch[holdHint], true);  // the first press of level 1 asks for a hold next
+  EXPECT_EQ(watch["ZarqPrefab/GameUI/HUD/WardrobeButtons#shown"], true);
+  EXPECT_EQ(report["trace"][10][tapHint], true);  // shown by the set-up, until the press
+}
+
+}  // namespace
+}  // namespace zarq
