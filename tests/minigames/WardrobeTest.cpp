@@ -17,6 +17,7 @@
 #include "minigames/FridgeScript.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Frames.h"
+#include "tests/support/LogText.h"
 #include "tests/support/Maths.h"
 
 namespace zarq {
@@ -283,6 +284,21 @@ TEST_F(WardrobeScene, AnAcceptedCopyShowsItsMeshAndTheNextOneOnTheSameSpotIsReje
   EXPECT_TRUE(first.children()[1]->shown());  // counted
   const SceneObject& second = *fridge_->newMilk;
   EXPECT_TRUE(second.GetComponent<ClothesCollider>()->rejected());
+}
+
+TEST_F(WardrobeScene, SceneDataPastTheGamesLimitsSkipsTheStepWithALogLine) {
+  fridge_->selected = true;
+  world_->Destroy(*At("Drawer").GetComponent<BoxScr>());
+  test::RunFrames(*world_, 1);
+  Tap(Front("Drawer"));
+  fridge_->clothesPrebasID = 9;  // a belt, counted against a list the scene does not have
+  Hold(kOnHolder, 0.3);
+  test::RunSeconds(*world_, 1.0);
+  const std::string log = test::LogText(world_->log());
+  EXPECT_NE(log.find("WARDROBE: Director: Drawer has no BoxScr"), std::string::npos) << log;
+  EXPECT_NE(log.find("WARDROBE: Director: l3BeltObject has no entry 0 to hide"), std::string::npos);
+  EXPECT_EQ(fridge_->beltCount, 2);  // placed and counted all the same
+  EXPECT_EQ(fridge_->dressInt, 2);
 }
 
 }  // namespace
