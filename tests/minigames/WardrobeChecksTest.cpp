@@ -57,6 +57,7 @@ TEST(WardrobeChecksTest, AWardrobeLevelMeetsTheGoalOfItsPlayPosition) {
                 "/ObjectManager/L2JeanObject: needs 5 loose jeans (entries 0 to 4 go)",
                 "/ObjectManager: the t-shirts, shoes and jeans of level 2 are 0; its goal is 50",
                 "/ObjectManager: the loose items of level 3 are 0; its goal is 35",
+                "/ObjectManager/L4Object: holds 0 loose dresses; the goal of level 4 is 5",
                 "/FridgeScript: a wardrobe level at play position 5 has no goal: the wardrobe "
                 "levels are played at positions 1 to 4"}));
   for (const std::string& line : expected)
