@@ -131,11 +131,17 @@ void FridgeScript::Setup(GameManager* gameManagerLocal) {
     if (current == 1 && hud->ClickedObject) hud->ClickedObject->SetShown(true);
     // The interface outlives the level: a zoom left on by an earlier level must not carry over.
     hud->myWardropZoomIn = zoomIn;
-    if (hud->wardrobeButtons) hud->wardrobeButtons->SetShown(true);
+    shownButtons_ = hud->wardrobeButtons;
+    if (shownButtons_) shownButtons_->SetShown(true);
   }
   addNewMilk = false;
   wrongClohes = false;
   StartRoutine(AddNewMilk());
+}
+
+// The interface outlives the level; the next one may be no wardrobe.
+void FridgeScript::OnDestroyed() {
+  if (shownButtons_) shownButtons_->SetShown(false);
 }
 
 void FridgeScript::Tutorial() {

@@ -131,9 +131,13 @@ class FridgeScript : public Component {
   static Vec3 SnapToGrid(Vec3 local);
 
   void OnFrame() override;
+  void OnDestroyed() override;
   static void Describe(TypeBuilder<FridgeScript>& type);
 
  private:
+  // The interface's done and remove buttons, shown for this level and hidden when it goes.
+  Ref<SceneObject> shownButtons_;
+
   int level() const;
   void Warn(const std::string& text) const;
 

@@ -130,5 +130,20 @@ TEST(WardrobeLevelsTest, APressOnEmptySpaceOnlyCountsAndSwapsTheHints) {
   EXPECT_EQ(report["trace"][10][tapHint], true);  // shown by the set-up, until the press
 }
 
+TEST(WardrobeLevelsTest, TheNextLevelAfterTheWardrobesShowsNoWardrobeButtons) {
+  const auto file = std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "minigames" /
+                    "wardrobe-level4.input.jsonl";
+  std::ifstream shipped(file);
+  std::stringstream script;
+  script << shipped.rdbuf()
+         << R"({"t": 9.0, "press": "ZarqPrefab/GameUI/LevelComplete/Continue/NextButton"})"
+         << "\n";
+  const std::string buttons = "ZarqPrefab/GameUI/HUD/WardrobeButtons#shown";
+  const Json report = PlayLevel(4, script, 14.0, {buttons, "ZarqPrefab.currentLevelInd"});
+  EXPECT_EQ(report["watch"]["ZarqPrefab.currentLevelInd"], 5);
+  EXPECT_EQ(report["watch"][buttons], false);
+  EXPECT_EQ(report["trace"][50][buttons], true);  // shown while the wardrobe was played
+}
+
 }  // namespace
 }  // namespace zarq
