@@ -299,9 +299,10 @@ def loose(layout, group, kind, count, start, step, per_row):
     shape = (0.42, 0.22, 0.32)  # every loose item lies folded on the table
     items = []
     for i in range(count):
-        at = (step[0] * (i % per_row), step[1] * (i // per_row), 0)
-        items.append(obj(f"{name}{i + 1}", tag=tag, position=at, components=[
-            box(shape, (0, shape[1] / 2, 0), trigger=True), renderer(CLOTH[name])]))
+        # Scaled to its shape, so that its own renderer draws it and goes off when it is stocked.
+        at = (step[0] * (i % per_row), step[1] * (i // per_row) + shape[1] / 2, 0)
+        items.append(obj(f"{name}{i + 1}", tag=tag, position=at, scale=shape, components=[
+            box((1, 1, 1), trigger=True), renderer(CLOTH[name])]))
     layout.points["pile:" + group] = (start[0], start[1] + shape[1] / 2, start[2] - shape[2] / 2)
     return obj(group, position=start, children=items), [
         f"{layout.path}/Loose/{group}/{name}{i + 1}" for i in range(count)]
