@@ -52,8 +52,14 @@ CLOTH = {
 }
 
 
-def renderer(mat, enabled=True):
+# Whether renderers name the primitive mesh they draw (the desktop window's looks).
+PRIMITIVES = False
+
+
+def renderer(mat, enabled=True, mesh="Box"):
     component = {"type": "Renderer", "materials": [mat]}
+    if PRIMITIVES and mesh:
+        component["mesh"] = mesh
     if not enabled:
         component["enabled"] = False
     return component
@@ -112,7 +118,7 @@ def item_template(kind, name, size, center):
     mark = [s * 0.3 for s in size]
     write(f"content/Wardrobe/Items/{name}.json", obj(
         name, tag="Milk",
-        components=[box(size, center, trigger=True), renderer(WARNING, enabled=False),
+        components=[box(size, center, trigger=True), renderer(WARNING, enabled=False, mesh=None),
                     {"type": "ClothesCollider", "wrongMaterial": WARNING}],
         children=[
             obj("Mesh", position=center, scale=size, components=[renderer(CLOTH[name], False)]),
