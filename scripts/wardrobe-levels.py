@@ -102,7 +102,7 @@ ITEMS = [
     (1, "Dress", (0.14, 0.04, 0.8), (0, 0, -0.4)),
     (2, "TshirtYellow", (0.5, 0.08, 0.4), (0, 0.04, 0)),
     (3, "ShoesPurple", (0.14, 0.06, 0.16), (0, 0.03, 0)),
-    (4, "LongDress", (0.17, 0.05, 0.95), (0, 0, -0.475)),
+    (4, "LongDress", (0.19, 0.05, 0.95), (0, 0, -0.475)),
     (5, "MediumDress", (0.14, 0.04, 0.7), (0, 0, -0.35)),
     (6, "Jean", (1.6, 0.5, 4.0), (0, 0, -2.0)),
     (7, "Gift", (0.32, 0.3, 0.32), (0, 0.15, 0)),
@@ -488,7 +488,7 @@ def scripts(layouts):
     p = layouts[1].points
     s = Script()
     s.tap("Overview", p["pile:Dresses"], wait=2.4)
-    s.hold("Overview", p["Long"], 1.2)
+    s.hold("Overview", p["DressOnRail"], 1.2)
     s.save(1)
 
     p = layouts[2].points
@@ -539,6 +539,15 @@ def main():
         layout.points["Shelf3Door"] = layout.world((4.7, 4.95, -0.1))
         layout.points["Shelf4Door"] = layout.world((4.7, 2.85, -0.1))
         layout.points["ShelfDoor"] = layout.world((2.6, 3.15, -0.1))
+        # Where a dress hangs once placed at the rail's spot x 1.2 of the long compartment: the
+        # hold aims through it, so that the same spot can later take it away in remove mode.
+        kind = 4 if position == 1 else 5
+        _, _, size, center = ITEMS[kind]
+        scale = 2.0 if kind == 4 else 2.5
+        up, back = math.sin(math.radians(81)), math.cos(math.radians(81))
+        depth = 1.28 if kind == 4 else 1.13
+        layout.points["DressOnRail"] = layout.world(
+            (-3.6 + 1.2, 1.8 + 0.432 + -center[2] * scale * up, depth + center[2] * scale * back))
         layouts[position] = layout
     scripts(layouts)
 

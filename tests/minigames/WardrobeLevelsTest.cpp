@@ -145,5 +145,44 @@ TEST(WardrobeLevelsTest, TheNextLevelAfterTheWardrobesShowsNoWardrobeButtons) {
   EXPECT_EQ(report["trace"][50][buttons], true);  // shown while the wardrobe was played
 }
 
+// The HUD's remove button: a tap on a placed dress takes it away and leaves its count; the done
+// button ends remove mode and lets the holders take touches again.
+TEST(WardrobeLevelsTest, TheRemoveButtonTakesAPlacedDressAwayAndDoneEndsIt) {
+  const auto file = std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "minigames" /
+                    "wardrobe-level1.input.jsonl";
+  std::ifstream shipped(file);
+  std::vector<Json> lines;
+  for (std::string line; std::getline(shipped, line);) lines.push_back(Json::parse(line));
+  ASSERT_EQ(lines.size(), 4u);
+  const Json& dress = lines[0];  // the tap on the pile of dresses
+  const Json& rail = lines[2];   // the hold inside the long compartment
+  const auto at = [](double t, const char* phase, const Json& where) {
+    return Json{{"t", t}, {"pointer", phase}, {"x", where["x"]}, {"y", where["y"]}}.dump() + "\n";
+  };
+  std::stringstream script;
+  script << at(3.0, "down", dress) << at(3.05, "up", dress)  // select and open
+         << at(5.4, "down", rail) << at(5.5, "up", rail)     // one dress
+         << R"({"t": 6.5, "press": "ZarqPrefab/GameUI/HUD/WardrobeButtons/Remove"})"
+         << "\n"
+         << at(7.0, "down", rail) << at(7.05, "up", rail)  // on the dress: it goes
+         << R"({"t": 8.0, "press": "ZarqPrefab/GameUI/HUD/WardrobeButtons/Done"})"
+         << "\n";
+  const Json report =
+      PlayLevel(1, script, 9.0,
+                {"FridgeScript.dressInt", "FridgeScript.destroyActive",
+                 "FridgeScript.newaddedObject", "Lv10/Wardrobe/Long/Holder#BoxCollider.enabled"});
+  const Json& trace = report["trace"];
+  const auto sampleAt = [&](double t) { return trace[static_cast<std::size_t>(t * 10 + 0.5)]; };
+  EXPECT_EQ(sampleAt(6.4)["FridgeScript.dressInt"], 1);
+  EXPECT_EQ(sampleAt(6.4)["FridgeScript.newaddedObject"].size(), 1u);
+  EXPECT_EQ(sampleAt(6.4)["Lv10/Wardrobe/Long/Holder#BoxCollider.enabled"], false);
+  EXPECT_EQ(sampleAt(6.7)["FridgeScript.destroyActive"], true);
+  EXPECT_EQ(sampleAt(7.5)["FridgeScript.newaddedObject"].size(), 0u);
+  EXPECT_EQ(sampleAt(7.5)["FridgeScript.dressInt"], 1);
+  const Json& end = report["watch"];
+  EXPECT_EQ(end["FridgeScript.destroyActive"], false);
+  EXPECT_EQ(end["Lv10/Wardrobe/Long/Holder#BoxCollider.enabled"], true);
+}
+
 }  // namespace
 }  // namespace zarq
