@@ -21,7 +21,6 @@ namespace {
 
 constexpr Vec3 kSwungOpen{0.0f, -195.0f, 0.0f};
 constexpr Vec3 kLeftDoorOpen{0.0f, 20.0f, 0.0f};
-constexpr Vec3 kDrawerStraight{0.0f, 270.0f, 0.0f};
 constexpr Vec3 kGroundDrawerStraight{0.0f, 175.0f, 0.0f};
 constexpr float kDrawerOut = -1.35f;
 constexpr float kGroundDrawerOut = -3.8f;
