@@ -38,7 +38,9 @@ Component* FindWatched(World& world, const std::string& path, const TypeInfo& ty
   return nullptr;
 }
 
-void Fire(World& world, const ScriptEvent& event) {
+}  // namespace
+
+void FireScriptEvent(World& world, const ScriptEvent& event) {
   Input& input = world.service<Input>();
   const Vec2 at{event.x, event.y};
   switch (event.kind) {
@@ -79,8 +81,6 @@ void Fire(World& world, const ScriptEvent& event) {
       break;
   }
 }
-
-}  // namespace
 
 Json EvaluateWatch(World& world, const std::string& expression) {
   const std::size_t hash = expression.find('#');
@@ -137,7 +137,7 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
     const double now = static_cast<double>(frame) * interval;
     while (next < input.size() && input[next].t <= now + 1e-9) {
       const ScriptEvent& event = input[next++];
-      Fire(*world, event);
+      FireScriptEvent(*world, event);
       quit = quit || (event.kind == ScriptEvent::Kind::App && event.phase == "quit");
     }
     world->Step(interval);
