@@ -63,7 +63,8 @@ Json ScriptLine(const ScriptEvent& event) {
       line["y"] = event.y;
       break;
     case ScriptEvent::Kind::Touch:
-      line["touch"] = {{"id", event.fingerId}, {"phase", event.phase}, {"x", event.x}, {"y", event.y}};
+      line["touch"] = {
+          {"id", event.fingerId}, {"phase", event.phase}, {"x", event.x}, {"y", event.y}};
       break;
     case ScriptEvent::Kind::Key:
       line["key"] = event.name;
@@ -196,9 +197,9 @@ void PlaySession::PollWindow(double now) {
 
 void PlaySession::DrawFrame(float step) {
   const PixelSize drawable = window_.drawableSize();
-  const float aspect = drawable.height > 0
-                           ? static_cast<float>(drawable.width) / static_cast<float>(drawable.height)
-                           : 1.0f;
+  const float aspect =
+      drawable.height > 0 ? static_cast<float>(drawable.width) / static_cast<float>(drawable.height)
+                          : 1.0f;
   const SceneFrame frame = CollectScene(world_, aspect);
   scene_->Draw(frame, drawable);
   widgets_->Draw(world_, frame, window_, step);

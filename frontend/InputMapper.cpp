@@ -48,7 +48,8 @@ float StickValue(Sint16 raw, bool flip) {
   if (flip) value = -value;
   const float magnitude = std::fabs(value);
   if (magnitude < InputMapper::kStickDeadZone) return 0.0f;
-  const float scaled = (magnitude - InputMapper::kStickDeadZone) / (1.0f - InputMapper::kStickDeadZone);
+  const float scaled =
+      (magnitude - InputMapper::kStickDeadZone) / (1.0f - InputMapper::kStickDeadZone);
   return value < 0.0f ? -scaled : scaled;
 }
 

@@ -37,7 +37,8 @@ MeshData Rounded(float radius, float stretch) {
     const float y = std::cos(polar);
     const float offset = ring <= kRings / 2 ? stretch : -stretch;
     for (int segment = 0; segment <= kSegments; ++segment) {
-      const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
+      const float around =
+          2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
       const Vec3 normal(std::sin(polar) * std::cos(around), y, std::sin(polar) * std::sin(around));
       mesh.vertices.push_back({normal * radius + Vec3(0.0f, offset, 0.0f), normal});
     }
@@ -70,7 +71,8 @@ MeshData Cylinder() {
     const Vec3 normal(0.0f, y, 0.0f);
     mesh.vertices.push_back({Vec3(0, y, 0), normal});
     for (int segment = 0; segment <= kSegments; ++segment) {
-      const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
+      const float around =
+          2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
       mesh.vertices.push_back({Vec3(std::cos(around) * r, y, std::sin(around) * r), normal});
     }
     for (std::uint32_t s = 0; s < kSegments; ++s)

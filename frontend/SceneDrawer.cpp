@@ -90,8 +90,8 @@ void main() {
   vec4 nearPoint = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
   vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  float up = clamp(direction.y * 2.5, 0.0, 1.0);
-  fragColor = vec4(mix(uHorizon, uTop, sqrt(up)), 1.0);
+  float up = clamp(direction.y * 1.8 + 0.2, 0.0, 1.0);
+  fragColor = vec4(mix(uHorizon, uTop, smoothstep(0.0, 1.0, sqrt(up))), 1.0);
 }
 )";
 
@@ -109,7 +109,9 @@ MeshData ShadowDisc() {
   return disc;
 }
 
-GLint Uniform(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+GLint Uniform(GLuint program, const char* name) {
+  return glGetUniformLocation(program, name);
+}
 
 void SetVec3(GLuint program, const char* name, Vec3 value) {
   glUniform3f(Uniform(program, name), value.x, value.y, value.z);
@@ -201,12 +203,12 @@ void SceneDrawer::Draw(const SceneFrame& frame, PixelSize viewport) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(frame.skyHorizon.x, frame.skyHorizon.y, frame.skyHorizon.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!frame.hasCamera) return;
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);  // content scales shapes by negative factors too
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   DrawSky(frame);
+  if (!frame.hasCamera) return;
 
   glUseProgram(lit_.get());
   SetLighting(frame, lit_.get());

@@ -12,8 +12,12 @@
 namespace zarq {
 namespace {
 
-Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
-Vec3 ToVec3(Color color) { return {color.r, color.g, color.b}; }
+Vec4 ToVec4(Color color) {
+  return {color.r, color.g, color.b, color.a};
+}
+Vec3 ToVec3(Color color) {
+  return {color.r, color.g, color.b};
+}
 
 Color BaseColor(const Renderer& renderer) {
   const AssetRef<Material> material = renderer.sharedMaterial(0);
@@ -21,6 +25,8 @@ Color BaseColor(const Renderer& renderer) {
 }
 
 void CollectView(const World& world, float aspect, SceneFrame& frame) {
+  // Without a camera (the splash) the sky still fills the screen, seen straight ahead.
+  frame.view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
   const Camera* camera = Camera::Main(world);
   if (!camera) return;
   const Transform& pose = camera->object().transform();
@@ -87,8 +93,8 @@ void CollectBurst(const SelfHidingEffect& effect, double now, SceneFrame& frame)
     instance.model = glm::translate(Mat4(1.0f), at) *
                      glm::rotate(Mat4(1.0f), t * 8.0f + around, direction) *
                      glm::scale(Mat4(1.0f), Vec3(size));
-    instance.color = effect.confetti ? Vec4(Hue(Scatter(piece, 3)), 1.0f)
-                                     : ToVec4(effect.particleColor);
+    instance.color =
+        effect.confetti ? Vec4(Hue(Scatter(piece, 3)), 1.0f) : ToVec4(effect.particleColor);
     frame.meshes[static_cast<std::size_t>(PrimitiveMesh::Box)].push_back(instance);
   }
 }
@@ -103,9 +109,9 @@ void CollectObjects(const World& world, SceneFrame& frame) {
     }
     if (renderer->roundShadow > 0.0f) {
       const Vec3 feet = pose.position() + Vec3(0.0f, 0.02f, 0.0f);
-      frame.shadows.push_back({glm::translate(Mat4(1.0f), feet) *
-                                   glm::scale(Mat4(1.0f), Vec3(renderer->roundShadow)),
-                               Vec4(0.0f, 0.0f, 0.0f, 0.4f)});
+      frame.shadows.push_back(
+          {glm::translate(Mat4(1.0f), feet) * glm::scale(Mat4(1.0f), Vec3(renderer->roundShadow)),
+           Vec4(0.0f, 0.0f, 0.0f, 0.4f)});
     }
   }
   const double now = world.time().time();

@@ -25,7 +25,8 @@ using SdlControllerHandle = std::unique_ptr<SDL_GameController, SdlControllerClo
 // SDL itself, started for the subsystems asked for and shut down with the last owner.
 class SdlSession {
  public:
-  explicit SdlSession(Uint32 subsystems) : ok_(SDL_InitSubSystem(subsystems) == 0), subsystems_(subsystems) {}
+  explicit SdlSession(Uint32 subsystems)
+      : ok_(SDL_InitSubSystem(subsystems) == 0), subsystems_(subsystems) {}
   ~SdlSession() {
     if (ok_) SDL_QuitSubSystem(subsystems_);
     SDL_Quit();

@@ -46,8 +46,9 @@ void DrawImage(ImDrawList& list, const UIImage& image, const WidgetRect& rect, c
   const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0.0f, name.c_str());
   const ImVec2 at((topLeft.x + bottomRight.x - extent.x) * 0.5f,
                   (topLeft.y + bottomRight.y - extent.y) * 0.5f);
-  const Color ink = image.color.r + image.color.g + image.color.b > 1.8f ? Color{0.1f, 0.1f, 0.15f, 1}
-                                                                         : Color{1, 1, 1, 1};
+  const Color ink = image.color.r + image.color.g + image.color.b > 1.8f
+                        ? Color{0.1f, 0.1f, 0.15f, 1}
+                        : Color{1, 1, 1, 1};
   list.AddText(font, size, at, ToImColor(ink), name.c_str());
 }
 
@@ -59,8 +60,8 @@ void DrawText(ImDrawList& list, const std::string& text, Color color, float pixe
   const ImVec2 at = to(centre);
   const ImVec2 corner(at.x - extent.x * 0.5f, at.y - extent.y * 0.5f);
   // A soft dark edge keeps light text readable over a light sky.
-  list.AddText(font, size, ImVec2(corner.x + 2.0f, corner.y + 2.0f), IM_COL32(0, 0, 0, 110),
-               text.c_str());
+  const Color edge{0.0f, 0.0f, 0.0f, 0.43f * color.a};
+  list.AddText(font, size, ImVec2(corner.x + 2.0f, corner.y + 2.0f), ToImColor(edge), text.c_str());
   list.AddText(font, size, corner, ToImColor(color), text.c_str());
 }
 

@@ -38,8 +38,9 @@ WidgetRect PlaceWidget(const SceneObject& object, PixelSize drawable) {
     return rect;
   }
   const Vec3 local = object.transform().localPosition;
-  const Vec2 centre = Vec2(static_cast<float>(drawable.width), static_cast<float>(drawable.height)) * 0.5f +
-                      Vec2(local.x, local.y) * scale;
+  const Vec2 centre =
+      Vec2(static_cast<float>(drawable.width), static_cast<float>(drawable.height)) * 0.5f +
+      Vec2(local.x, local.y) * scale;
   const Vec2 half = Vec2(360.0f, 200.0f) * scale;
   rect.min = centre - half;
   rect.max = centre + half;

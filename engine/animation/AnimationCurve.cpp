@@ -36,7 +36,9 @@ void SetColor(SceneObject& object, Color color) {
 }  // namespace
 
 void CurveKey::Describe(RecordBuilder<CurveKey>& record) {
-  record.Field("time", &CurveKey::time).Field("value", &CurveKey::value).Field("color", &CurveKey::color);
+  record.Field("time", &CurveKey::time)
+      .Field("value", &CurveKey::value)
+      .Field("color", &CurveKey::color);
 }
 
 void AnimationCurve::Describe(RecordBuilder<AnimationCurve>& record) {

@@ -3,7 +3,9 @@
 namespace zarq {
 
 void SceneLook::Describe(TypeBuilder<SceneLook>& type) {
-  type.Field("sky", &SceneLook::sky).Field("fog", &SceneLook::fog).Field("ambient", &SceneLook::ambient);
+  type.Field("sky", &SceneLook::sky)
+      .Field("fog", &SceneLook::fog)
+      .Field("ambient", &SceneLook::ambient);
 }
 ZARQ_REGISTER(SceneLook);
 

@@ -11,7 +11,7 @@ class SelfHidingEffect : public Component {
  public:
   float duration = 1.0f;  // game seconds it plays
   bool playing = false;
-  int plays = 0;  // how often it has started, for reports and tests
+  int plays = 0;           // how often it has started, for reports and tests
   double startedAt = 0.0;  // game time of the last start
   // How the burst looks: its pieces, their colour (confetti: every piece its own bright
   // colour), how far they fly in metres and how big each is.
