@@ -8,13 +8,18 @@
 
 #include "app/InputScript.h"
 #include "app/Sim.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Haptics.h"
 #include "engine/render/Screen.h"
+#include "frontend/Controllers.h"
 #include "frontend/InputMapper.h"
 #include "frontend/SceneDrawer.h"
 #include "frontend/Screenshot.h"
 #include "frontend/SdlHandles.h"
+#include "frontend/SoundDevice.h"
 #include "frontend/WidgetDrawer.h"
 
 namespace zarq {
@@ -124,6 +129,9 @@ class PlaySession {
   PlaySession(const PlayOptions& options, Window& window, World& world,
               std::vector<ScriptEvent> script)
       : options_(options), window_(window), world_(world), script_(std::move(script)) {}
+  ~PlaySession();
+  PlaySession(const PlaySession&) = delete;
+  PlaySession& operator=(const PlaySession&) = delete;
 
   bool Start(std::string* error);
   int Run();
@@ -146,16 +154,31 @@ class PlaySession {
   InputMapper mapper_;
   std::unique_ptr<SceneDrawer> scene_;
   std::unique_ptr<WidgetDrawer> widgets_;
+  std::unique_ptr<SoundDevice> sound_;
+  Controllers controllers_;
   std::ofstream record_;
   long recorded_ = 0;
   bool quit_ = false;
 };
+
+PlaySession::~PlaySession() {
+  // The world outlives the session: it must not call into outputs that are gone.
+  if (Audio* audio = world_.FindService<Audio>()) audio->SetOutput(nullptr);
+  if (Haptics* haptics = world_.FindService<Haptics>()) haptics->SetOutput(nullptr);
+}
 
 bool PlaySession::Start(std::string* error) {
   scene_ = SceneDrawer::Create(error);
   if (!scene_) return false;
   widgets_ = WidgetDrawer::Create(window_, error);
   if (!widgets_) return false;
+  std::string why;
+  sound_ = SoundDevice::Open(world_.service<Resources>(), &why);
+  if (sound_)
+    world_.service<Audio>().SetOutput(sound_.get());
+  else
+    fmt::print(stderr, "zarq play: no sound ({}); playing on in silence\n", why);
+  world_.service<Haptics>().SetOutput(&controllers_);
   if (!options_.record.empty()) {
     record_.open(options_.record, std::ios::binary | std::ios::trunc);
     if (!record_) {
@@ -188,7 +211,8 @@ void PlaySession::PollWindow(double now) {
       const PixelSize drawable = window_.drawableSize();
       world_.service<Screen>().Resize(drawable.width, drawable.height);
     }
-    if (event.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(event.cdevice.which);
+    if (event.type == SDL_CONTROLLERDEVICEADDED) controllers_.Added(event.cdevice.which);
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) controllers_.Removed(event.cdevice.which);
     for (const PlayEvent& played :
          mapper_.Translate(event, window_.windowSize(), window_.drawableSize()))
       Feed(ToScriptEvent(played, now));
@@ -254,6 +278,7 @@ int PlaySession::Run() {
     }
     world_.Step(step);
     ++frame;
+    if (sound_) sound_->Follow(world_.service<Audio>());
     DrawFrame(static_cast<float>(step));
     ok = TakeShots(frame) && ok;
     window_.Present();
