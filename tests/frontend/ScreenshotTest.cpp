@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +169,59 @@ INSTANTIATE_TEST_SUITE_P(Shots, ScreenshotTest, testing::ValuesIn(kShots),
                          [](const testing::TestParamInfo<ShotCase>& info) {
                            return info.param.name;
                          });
+
+}  // namespace
+}  // namespace zarq
+
+namespace zarq {
+namespace {
+
+std::string Output(const std::string& command) {
+  std::string output;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return output;
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) output.append(buffer, n);
+  return output;
+}
+
+// What a player did in the window replays headless to the same place: the recording is a
+// sim script with the times of the frames the input arrived in.
+TEST(RecordTest, ARecordedSessionReplaysInTheSimToTheSameOutcome) {
+  const fs::path dir = fs::temp_directory_path() / "zarq-record";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string script = ZARQ_TEST_FIXTURES "/frontend/swipe-to-run.jsonl";
+  const fs::path recording = dir / "session.jsonl";
+  const std::string play = DisplayEnvironment() + "SDL_AUDIODRIVER=dummy " + ZARQ_BINARY +
+                           " play --data-dir " + (dir / "play").string() +
+                           " --frames 420 --script " + script + " --record " + recording.string() +
+                           " 2>&1";
+  const std::string said = Output(play);
+  EXPECT_NE(said.find("replay it with zarq sim --input"), std::string::npos) << said;
+
+  std::ifstream lines(recording);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    const double t = std::stod(line.substr(line.find(':') + 1));
+    EXPECT_NEAR(t * 60.0, std::round(t * 60.0), 1e-6) << "at a frame's time: " << line;
+  }
+  EXPECT_EQ(count, 4) << "the script's swipe, as it was fed";
+
+  auto sim = [&](const std::string& input) {
+    return Output(std::string(ZARQ_BINARY) + " sim --frames 420 --screen 540x960 --input " + input +
+                  " --watch SplineFollower.position --watch GameManager._playerInput 2>&1");
+  };
+  const std::string replayed = sim(recording.string());
+  const std::string original = sim(script);
+  const auto watch = [](const std::string& report) {
+    const std::size_t at = report.find("\"watch\"");
+    return report.substr(at, report.find('}', at) - at);
+  };
+  EXPECT_NE(watch(original).find("\"GameManager._playerInput\": true"), std::string::npos)
+      << original;
+  EXPECT_EQ(watch(replayed), watch(original));
+}
 
 }  // namespace
 }  // namespace zarq
