@@ -86,6 +86,9 @@ Json ScriptLine(const ScriptEvent& event) {
       line["call"] = event.name;
       if (!event.arg.is_null()) line["arg"] = event.arg;
       break;
+    case ScriptEvent::Kind::Press:
+      line["press"] = event.name;
+      break;
   }
   return line;
 }

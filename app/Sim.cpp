@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/SimUi.h"
+
 #include "engine/camera/CameraDirector.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Invoke.h"
@@ -46,6 +48,9 @@ void FireScriptEvent(World& world, const ScriptEvent& event) {
         world.log().Error("SIM: input line " + std::to_string(event.line) + ": " + why);
       break;
     }
+    case ScriptEvent::Kind::Press:
+      FirePress(world, event);
+      break;
     case ScriptEvent::Kind::App:
       if (event.phase == "pause")
         world.SendAppPaused(true);
