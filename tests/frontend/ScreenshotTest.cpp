@@ -150,7 +150,7 @@ const ShotCase kShots[] = {
           {255, 158, 64},
           40,
           0.6f},
-         {"its name written on it", 0.3f, 0.47f, 0.7f, 0.53f, {30, 30, 40}, 50, 0.1f},
+         {"its name written on it", 0.3f, 0.39f, 0.7f, 0.45f, {30, 30, 40}, 50, 0.1f},
          {"the sky's top above it", 0.0f, 0.0f, 1.0f, 0.2f, {108, 92, 242}, 40, 0.9f},
      }},
     {"runner_level",
@@ -162,6 +162,36 @@ const ShotCase kShots[] = {
          {"grass beside the road", 0.0f, 0.35f, 0.1f, 0.45f, {180, 240, 160}, 60, 0.5f},
          {"the runner's pink shirt", 0.46f, 0.485f, 0.54f, 0.52f, {255, 92, 143}, 60, 0.4f},
          {"the sky above", 0.2f, 0.0f, 0.8f, 0.08f, {170, 205, 250}, 50, 0.8f},
+         {"the pause button at the top left",
+          0.05f,
+          0.03f,
+          0.15f,
+          0.08f,
+          {255, 255, 255},
+          30,
+          0.5f},
+         {"the level's name in the HUD", 0.38f, 0.04f, 0.62f, 0.065f, {255, 255, 255}, 60, 0.1f},
+     }},
+    // The whole first level, steered, to its end.
+    {"complete_panel",
+     "Splash",
+     2460,
+     "finish-level.jsonl",
+     {
+         {"the next button", 0.25f, 0.645f, 0.75f, 0.72f, {250, 158, 41}, 40, 0.8f},
+         {"the bonus claim button", 0.25f, 0.54f, 0.75f, 0.59f, {64, 199, 89}, 40, 0.8f},
+         {"the headline over the panel", 0.2f, 0.145f, 0.8f, 0.18f, {255, 255, 255}, 40, 0.15f},
+         {"the middle star", 0.48f, 0.25f, 0.52f, 0.27f, {255, 217, 26}, 50, 0.6f},
+     }},
+    // Running, then a pointer tap where the HUD's pause button is.
+    {"pause_menu",
+     "Splash",
+     540,
+     "tap-pause.jsonl",
+     {
+         {"the resume button", 0.3f, 0.76f, 0.7f, 0.82f, {64, 199, 89}, 40, 0.8f},
+         {"the title", 0.35f, 0.12f, 0.65f, 0.15f, {255, 255, 255}, 40, 0.15f},
+         {"the music slider's fill", 0.31f, 0.275f, 0.55f, 0.285f, {250, 158, 41}, 40, 0.7f},
      }},
 };
 
@@ -200,13 +230,16 @@ TEST(RecordTest, ARecordedSessionReplaysInTheSimToTheSameOutcome) {
   const std::string said = Output(play);
   EXPECT_NE(said.find("replay it with zarq sim --input"), std::string::npos) << said;
 
+  // Other windows on the shared display may take the focus meanwhile: the recording keeps
+  // those pauses too, and the replay has them as well.
   std::ifstream lines(recording);
-  int count = 0;
-  for (std::string line; std::getline(lines, line); ++count) {
+  int pointer = 0;
+  for (std::string line; std::getline(lines, line);) {
     const double t = std::stod(line.substr(line.find(':') + 1));
     EXPECT_NEAR(t * 60.0, std::round(t * 60.0), 1e-6) << "at a frame's time: " << line;
+    if (line.find("\"pointer\"") != std::string::npos) ++pointer;
   }
-  EXPECT_EQ(count, 4) << "the script's swipe, as it was fed";
+  EXPECT_EQ(pointer, 4) << "the script's swipe, as it was fed";
 
   auto sim = [&](const std::string& input) {
     return Output(std::string(ZARQ_BINARY) + " sim --frames 420 --screen 540x960 --input " + input +
