@@ -162,6 +162,7 @@ class PlaySession {
   std::ofstream record_;
   long recorded_ = 0;
   bool quit_ = false;
+  bool quitSent_ = false;
 };
 
 PlaySession::~PlaySession() {
@@ -194,7 +195,8 @@ bool PlaySession::Start(std::string* error) {
 
 void PlaySession::Feed(const ScriptEvent& event) {
   FireScriptEvent(world_, event);
-  if (event.kind == ScriptEvent::Kind::App && event.phase == "quit") quit_ = true;
+  // The quit event has already run the game's quit hooks.
+  if (event.kind == ScriptEvent::Kind::App && event.phase == "quit") quit_ = quitSent_ = true;
   if (record_.is_open()) {
     record_ << ScriptLine(event).dump() << '\n';
     record_.flush();  // a session cut short still leaves what it had
@@ -248,8 +250,9 @@ bool PlaySession::TakeShots(long frame) {
 
 void PlaySession::Quit() {
   // Closing, Ctrl+C and the game's own quit all leave through the game's quit hooks, which
-  // save.
-  world_.SendAppQuits();
+  // save, once.
+  if (!quitSent_) world_.SendAppQuits();
+  quitSent_ = true;
 }
 
 int PlaySession::Run() {
