@@ -207,13 +207,17 @@ void SceneDrawer::Draw(const SceneFrame& frame, PixelSize viewport) {
   glDisable(GL_CULL_FACE);  // content scales shapes by negative factors too
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  DrawSky(frame);
-  if (!frame.hasCamera) return;
+  if (!frame.hasCamera) {
+    DrawSky(frame);
+    return;
+  }
 
   glUseProgram(lit_.get());
   SetLighting(frame, lit_.get());
   for (std::size_t kind = 1; kind < kMeshKinds; ++kind)
     DrawInstances(meshes_[kind], frame.meshes[kind]);
+  // The sky lies at the far plane: drawn after the scene, it shades only what shows of it.
+  DrawSky(frame);
 
   glUseProgram(shadow_.get());
   SetLighting(frame, shadow_.get());
