@@ -53,7 +53,7 @@ CLOTH = {
 
 
 # Whether renderers name the primitive mesh they draw (the desktop window's looks).
-PRIMITIVES = False
+PRIMITIVES = True
 
 
 def renderer(mat, enabled=True, mesh="Box"):
@@ -254,7 +254,7 @@ def floor_unit(name, door_tag, drawer_tag, origin, w):
 # --- Views ------------------------------------------------------------------------------------
 # A view looks along +z, turned down by `pitch` degrees.
 VIEWS = {
-    "Overview": ((1.0, 1.2, -11.0), 6),
+    "Overview": ((1.0, 4.2, -12.0), 4),
     "LongCam": ((-2.2, 3.9, -1.5), 0),
     "HalfCam": ((0.4, 5.1, -1.5), 0),
     "SmallCam": ((0.4, 5.0, -0.5), 35),

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SavedLevel.h"
+
 namespace zarq {
 namespace {
 
@@ -38,6 +40,7 @@ struct ShotCase {
   int frames = 0;
   std::string script;  // under tests/fixtures/frontend/; empty: none
   std::vector<Region> regions;
+  int savedLevel = 0;  // the level of the play order the run starts at; 0: a first start
 };
 
 struct Picture {
@@ -100,11 +103,10 @@ std::string DisplayEnvironment() {
   return "env -u SDL_VIDEODRIVER DISPLAY=" + display + " ";
 }
 
-fs::path Shoot(const ShotCase& shot) {
-  const fs::path dir = fs::temp_directory_path() / ("zarq-shot-" + shot.name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+// Into a folder of the run's own: every worktree on a machine runs these tests.
+fs::path Shoot(const ShotCase& shot, const fs::path& dir) {
   const fs::path png = dir / (shot.name + ".png");
+  if (shot.savedLevel > 0) test::SaveLevelToPlay(dir / "data", shot.savedLevel);
   std::string command = DisplayEnvironment() + "SDL_AUDIODRIVER=dummy " + ZARQ_BINARY +
                         " play --data-dir " + (dir / "data").string() + " --scene " + shot.scene +
                         " --frames " + std::to_string(shot.frames) + " --screenshot " +
@@ -124,7 +126,8 @@ class ScreenshotTest : public testing::TestWithParam<ShotCase> {};
 
 TEST_P(ScreenshotTest, LooksAsAPlayerExpects) {
   const ShotCase& shot = GetParam();
-  const Picture picture = Load(Shoot(shot));
+  test::TempDir dir("shot-" + shot.name);
+  const Picture picture = Load(Shoot(shot, dir.path()));
   ASSERT_EQ(picture.width, 540);
   ASSERT_EQ(picture.height, 960);
   for (const Region& region : shot.regions) {
@@ -171,8 +174,9 @@ const ShotCase kShots[] = {
           30,
           0.5f},
          {"the level's name in the HUD", 0.38f, 0.04f, 0.62f, 0.065f, {255, 255, 255}, 60, 0.1f},
-     }},
-    // The whole first level, steered, to its end.
+     },
+     test::kFirstShippedRunnerLevel},
+    // The whole first runner level, steered, to its end.
     {"complete_panel",
      "Splash",
      2460,
@@ -182,6 +186,20 @@ const ShotCase kShots[] = {
          {"the bonus claim button", 0.25f, 0.54f, 0.75f, 0.59f, {64, 199, 89}, 40, 0.8f},
          {"the headline over the panel", 0.2f, 0.145f, 0.8f, 0.18f, {255, 255, 255}, 40, 0.15f},
          {"the middle star", 0.48f, 0.25f, 0.52f, 0.27f, {255, 217, 26}, 50, 0.6f},
+     },
+     test::kFirstShippedRunnerLevel},
+    // The first wardrobe level: a dress tapped, then held into the long compartment, which
+    // stands open with the dress on its rail, the level's confetti above.
+    {"wardrobe_level",
+     "Splash",
+     760,
+     "wardrobe-level.jsonl",
+     {
+         {"the dress on the rail", 0.19f, 0.45f, 0.22f, 0.52f, {202, 59, 93}, 40, 0.6f},
+         {"the open compartment's inside", 0.25f, 0.37f, 0.3f, 0.44f, {169, 132, 101}, 30, 0.7f},
+         {"a closed door", 0.4f, 0.4f, 0.5f, 0.5f, {255, 255, 255}, 20, 0.8f},
+         {"the wardrobe's top", 0.1f, 0.338f, 0.9f, 0.343f, {241, 190, 144}, 30, 0.5f},
+         {"the done button", 0.72f, 0.9f, 0.94f, 0.96f, {64, 199, 89}, 40, 0.6f},
      }},
     // Running, then a pointer tap where the HUD's pause button is.
     {"pause_menu",
@@ -192,7 +210,8 @@ const ShotCase kShots[] = {
          {"the resume button", 0.3f, 0.76f, 0.7f, 0.82f, {64, 199, 89}, 40, 0.8f},
          {"the title", 0.35f, 0.12f, 0.65f, 0.15f, {255, 255, 255}, 40, 0.15f},
          {"the music slider's fill", 0.31f, 0.275f, 0.55f, 0.285f, {250, 158, 41}, 40, 0.7f},
-     }},
+     },
+     test::kFirstShippedRunnerLevel},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shots, ScreenshotTest, testing::ValuesIn(kShots),
@@ -216,11 +235,13 @@ std::string Output(const std::string& command) {
 }
 
 // What a player did in the window replays headless to the same place: the recording is a
-// sim script with the times of the frames the input arrived in.
+// sim script with the times of the frames the input arrived in. Every run starts at the first
+// runner level.
 TEST(RecordTest, ARecordedSessionReplaysInTheSimToTheSameOutcome) {
-  const fs::path dir = fs::temp_directory_path() / "zarq-record";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  test::TempDir folder("record");
+  const fs::path& dir = folder.path();
+  for (const char* run : {"play", "replayed", "original"})
+    test::SaveLevelToPlay(dir / run, test::kFirstShippedRunnerLevel);
   const std::string script = ZARQ_TEST_FIXTURES "/frontend/swipe-to-run.jsonl";
   const fs::path recording = dir / "session.jsonl";
   const std::string play = DisplayEnvironment() + "SDL_AUDIODRIVER=dummy " + ZARQ_BINARY +
@@ -241,12 +262,13 @@ TEST(RecordTest, ARecordedSessionReplaysInTheSimToTheSameOutcome) {
   }
   EXPECT_EQ(pointer, 4) << "the script's swipe, as it was fed";
 
-  auto sim = [&](const std::string& input) {
-    return Output(std::string(ZARQ_BINARY) + " sim --frames 420 --screen 540x960 --input " + input +
+  auto sim = [&](const std::string& input, const char* run) {
+    return Output(std::string(ZARQ_BINARY) + " sim --frames 420 --screen 540x960 --data-dir " +
+                  (dir / run).string() + " --input " + input +
                   " --watch SplineFollower.position --watch GameManager._playerInput 2>&1");
   };
-  const std::string replayed = sim(recording.string());
-  const std::string original = sim(script);
+  const std::string replayed = sim(recording.string(), "replayed");
+  const std::string original = sim(script, "original");
   const auto watch = [](const std::string& report) {
     const std::size_t at = report.find("\"watch\"");
     return report.substr(at, report.find('}', at) - at);
