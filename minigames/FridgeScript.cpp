@@ -129,6 +129,9 @@ void FridgeScript::Setup(GameManager* gameManagerLocal) {
   }
   if (hud) {
     if (current == 1 && hud->ClickedObject) hud->ClickedObject->SetShown(true);
+    // The runner's steering hints mean nothing here, and they would cover the loose items.
+    if (hud->handPointerMovementDrag) hud->handPointerMovementDrag->SetShown(false);
+    if (hud->handPointerMovementswipe) hud->handPointerMovementswipe->SetShown(false);
     // The interface outlives the level: a zoom left on by an earlier level must not carry over.
     hud->myWardropZoomIn = zoomIn;
     shownButtons_ = hud->wardrobeButtons;

@@ -118,15 +118,19 @@ TEST(WardrobeLevelsTest, APressOnEmptySpaceOnlyCountsAndSwapsTheHints) {
 )");
   const std::string tapHint = "ZarqPrefab/GameUI/HUD/ClickedObject#shown";
   const std::string holdHint = "ZarqPrefab/GameUI/HUD/SwipeObject#shown";
-  const Json report = PlayLevel(1, script, 4.0,
-                                {"FridgeScript.clicked", "FridgeScript.selected", tapHint, holdHint,
-                                 "ZarqPrefab/GameUI/HUD/WardrobeButtons#shown"});
+  const Json report =
+      PlayLevel(1, script, 4.0,
+                {"FridgeScript.clicked", "FridgeScript.selected", tapHint, holdHint,
+                 "ZarqPrefab/GameUI/HUD/WardrobeButtons#shown",
+                 "ZarqPrefab/GameUI/HUD/HandSwipe#shown", "ZarqPrefab/GameUI/HUD/HandDrag#shown"});
   const Json& watch = report["watch"];
   EXPECT_EQ(watch["FridgeScript.clicked"], 1);
   EXPECT_EQ(watch["FridgeScript.selected"], false);
   EXPECT_EQ(watch[tapHint], false);
   EXPECT_EQ(watch[holdHint], true);  // the first press of level 1 asks for a hold next
   EXPECT_EQ(watch["ZarqPrefab/GameUI/HUD/WardrobeButtons#shown"], true);
+  EXPECT_EQ(watch["ZarqPrefab/GameUI/HUD/HandSwipe#shown"], false);  // no runner to steer
+  EXPECT_EQ(watch["ZarqPrefab/GameUI/HUD/HandDrag#shown"], false);
   EXPECT_EQ(report["trace"][10][tapHint], true);  // shown by the set-up, until the press
 }
 
