@@ -78,6 +78,7 @@ void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
   for (SceneObject* root : roots) {
     assert(!root->live_ && !root->parent_ && "GoLive takes the roots of staged trees");
     root->parent_ = parent;
+    root->transform_.Invalidate();
     if (parent)
       parent->children_.push_back(root);
     else
@@ -265,10 +266,12 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
       std::erase(roots_, root);
     root->parent_ = nullptr;
   }
-  for (Component* component : doomedComponents)
-    if (!component->object_->doomed_)
-      std::erase_if(component->object_->components_,
-                    [&](const auto& owned) { return owned.get() == component; });
+  for (Component* component : doomedComponents) {
+    SceneObject& object = *component->object_;
+    if (object.doomed_) continue;
+    if (component->type_->hooks & kHookTriggerStays) --object.stayListeners_;
+    std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == component; });
+  }
   std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
 }
 
