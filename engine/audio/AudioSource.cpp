@@ -44,8 +44,7 @@ int AudioSource::Started(const AssetRef<AudioClip>& what, float playVolume, bool
   Audio* audio = world().FindService<Audio>();
   if (!audio) return playId + 1;
   const int id = audio->NextPlayId();
-  audio->Record({SoundEvent::Kind::Play, world().time().time(), object().path(), id, what.name(),
-                 playVolume, pitch, looping, oneShot});
+  audio->Record(SoundEvent::Kind::Play, *this, id, what.get(), playVolume, looping, oneShot);
   return id;
 }
 
@@ -53,9 +52,8 @@ void AudioSource::Finished(int id, const AssetRef<AudioClip>& what, float playVo
                            bool oneShot, Ending how) {
   Audio* audio = world().FindService<Audio>();
   if (!audio) return;
-  audio->Record({how == Ending::Ended ? SoundEvent::Kind::End : SoundEvent::Kind::Stop,
-                 world().time().time(), object().path(), id, what.name(), playVolume, pitch,
-                 looping, oneShot});
+  audio->Record(how == Ending::Ended ? SoundEvent::Kind::End : SoundEvent::Kind::Stop, *this, id,
+                what.get(), playVolume, looping, oneShot);
 }
 
 void AudioSource::EndPlay(Ending how) {

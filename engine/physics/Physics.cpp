@@ -1,9 +1,11 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/physics/BoxCollider.h"
 
@@ -27,9 +29,48 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   constexpr std::size_t kBegin = offsetof(WorldShape, center);
   constexpr std::size_t kEnd = offsetof(WorldShape, radius) + sizeof(float);
   static_assert(kEnd - kBegin == 19 * sizeof(float), "the placed values are packed floats");
-  return a.kind == b.kind && std::memcmp(reinterpret_cast<const char*>(&a) + kBegin,
-                                         reinterpret_cast<const char*>(&b) + kBegin,
-                                         kEnd - kBegin) == 0;
+  return a.kind == b.kind &&
+         std::memcmp(reinterpret_cast<const char*>(&a) + kBegin,
+                     reinterpret_cast<const char*>(&b) + kBegin, kEnd - kBegin) == 0;
+}
+
+// Sorts by key in time linear in the count: a step can find thousands of pairs (a pile of
+// collected pick-ups overlaps itself), and a comparison sort of them dominated the step. Least
+// significant digit first, each pass stable. The two collider numbers of a key are packed
+// together first, and digits alike in every key are skipped, so that the few thousand
+// numbers of a level take two passes.
+template <class Item>
+void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {
+  constexpr int kDigitBits = 11;
+  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  if (items.size() < 64) {
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.key < b.key; });
+    return;
+  }
+  std::uint64_t highs = 0;
+  for (const Item& item : items) highs |= item.key & 0xffffffffu;
+  const int lowBits = std::bit_width(highs);
+  auto packed = [lowBits](std::uint64_t key) {
+    return (key >> 32) << lowBits | (key & 0xffffffffu);
+  };
+  std::uint64_t anySet = 0, allSet = ~std::uint64_t{0};
+  for (const Item& item : items) {
+    anySet |= packed(item.key);
+    allSet &= packed(item.key);
+  }
+  const std::uint64_t varying = anySet ^ allSet;
+  scratch.resize(items.size());
+  for (int shift = 0; shift < 64; shift += kDigitBits) {
+    if (((varying >> shift) & kDigitMask) == 0) continue;
+    std::uint32_t starts[kDigitMask + 1] = {};
+    for (const Item& item : items) ++starts[(packed(item.key) >> shift) & kDigitMask];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
+    for (const Item& item : items)
+      scratch[starts[(packed(item.key) >> shift) & kDigitMask]++] = item;
+    items.swap(scratch);
+  }
 }
 
 }  // namespace
@@ -222,8 +263,9 @@ void Physics::PlaceColliders() {
     }
     const RigidBody* body = collider.registration_.body;
     const bool moving = body && body->isActive() && !body->isKinematic;
-    const std::uint8_t role =
-        collider.isTrigger ? kRoleTrigger : moving ? kRoleMovingSolid : kRoleStillSolid;
+    const std::uint8_t role = collider.isTrigger ? kRoleTrigger
+                              : moving           ? kRoleMovingSolid
+                                                 : kRoleStillSolid;
     const void* group = body ? static_cast<const void*>(body) : &object;
     changed_[i] = role != roles_[i] || group != groups_[i] || !SameShape(shape, shapes_[i]);
     shapes_[i] = shape;
@@ -259,9 +301,8 @@ void Physics::TestPairs() {
     }
   }
   // Only the pairs with a moved side need sorting; the kept ones are in order already.
-  auto byKey = [](const auto& a, const auto& b) { return a.key < b.key; };
-  std::sort(fresh_.begin(), fresh_.end(), byKey);
-  std::sort(touches_.begin(), touches_.end(), byKey);
+  SortByKey(fresh_, pairScratch_);
+  SortByKey(touches_, touchScratch_);
   found_.clear();
   auto fresh = fresh_.begin();
   for (const Pair& pair : pairs_) {
@@ -347,8 +388,7 @@ void Physics::Send(std::size_t event, Collider& self, Collider& other) {
 
 bool Physics::HearsStays(const Collider& collider) {
   const RigidBody* body = collider.registration_.body;
-  return collider.object().hearsTriggerStays() ||
-         (body && body->object().hearsTriggerStays());
+  return collider.object().hearsTriggerStays() || (body && body->object().hearsTriggerStays());
 }
 
 void Physics::SendToObject(std::size_t event, SceneObject& object, Collider& other) {

@@ -156,6 +156,8 @@ class Physics final : public Service {
   std::vector<Pair> fresh_;  // this step's overlapping pairs with a changed side, by key
   std::vector<Pair> found_;
   std::vector<Touch> touches_;
+  std::vector<Pair> pairScratch_;
+  std::vector<Touch> touchScratch_;
   std::vector<Push> pushes_;
   std::vector<Event> events_;
   int delivering_ = 0;
