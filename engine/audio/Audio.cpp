@@ -89,20 +89,21 @@ void Audio::Forget(Component& component) {
 void Audio::Record(SoundEvent event) {
   if (output_) output_->Sound(event);
   soundRecords_.push_back({event.kind, event.t, NameOf(event.path), NameOf(event.clip),
-                           event.playId, event.volume, event.pitch, event.loop, event.oneShot});
+                           event.playId, event.sound, event.volume, event.pitch, event.loop,
+                           event.oneShot});
 }
 
-void Audio::Record(SoundEvent::Kind kind, const AudioSource& source, int playId,
+void Audio::Record(SoundEvent::Kind kind, const AudioSource& source, int playId, int sound,
                    const AudioClip* clip, float volume, bool loop, bool oneShot) {
   soundRecords_.push_back({kind, time_.time(), PathOf(source.object()),
                            NameOf(clip ? std::string_view(clip->name) : std::string_view()), playId,
-                           volume, source.pitch, loop, oneShot});
+                           sound, volume, source.pitch, loop, oneShot});
   if (output_) output_->Sound(EventOf(soundRecords_.back()));
 }
 
 SoundEvent Audio::EventOf(const SoundRecord& record) const {
-  return {record.kind,   record.t,     names_[record.path], record.playId, names_[record.clip],
-          record.volume, record.pitch, record.loop,         record.oneShot};
+  return {record.kind,         record.t,      names_[record.path], record.playId, record.sound,
+          names_[record.clip], record.volume, record.pitch,        record.loop,   record.oneShot};
 }
 
 const std::vector<SoundEvent>& Audio::sounds() const {
@@ -147,6 +148,7 @@ OrderedJson Audio::SoundsJson() const {
                    {"event", KindName(event.kind)},
                    {"path", event.path},
                    {"play", event.playId},
+                   {"sound", event.sound >= 0 ? OrderedJson(event.sound) : OrderedJson(nullptr)},
                    {"clip", event.clip},
                    {"volume", ReportFloat(event.volume)},
                    {"pitch", ReportFloat(event.pitch)},

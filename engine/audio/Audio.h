@@ -26,6 +26,7 @@ struct SoundEvent {
   double t = 0.0;    // game time
   std::string path;  // the source's object
   int playId = 0;
+  int sound = -1;  // the id the game asked for, -1 for none
   std::string clip;
   float volume = 0.0f;
   float pitch = 0.0f;
@@ -64,8 +65,8 @@ class Audio : public Service {
   int NextPlayId() { return ++lastPlayId_; }
   void Record(SoundEvent event);
   // The same, as a source makes it: its path and the clip's name are looked up, not built.
-  void Record(SoundEvent::Kind kind, const AudioSource& source, int playId, const AudioClip* clip,
-              float volume, bool loop, bool oneShot);
+  void Record(SoundEvent::Kind kind, const AudioSource& source, int playId, int sound,
+              const AudioClip* clip, float volume, bool loop, bool oneShot);
 
   const std::vector<SoundEvent>& sounds() const;
   const std::vector<MusicSample>& music() const;
@@ -91,6 +92,7 @@ class Audio : public Service {
     std::uint32_t path;
     std::uint32_t clip;
     int playId;
+    int sound;
     float volume;
     float pitch;
     bool loop;
