@@ -67,6 +67,21 @@ std::string Named(const UIBinding& binding) {
   return (binding.component.empty() ? "" : binding.component + ".") + binding.operation;
 }
 
+// Text put before a built string by appending: GCC 12 at -O3 warns falsely (-Wrestrict) when
+// a literal is inserted before a temporary string.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+std::string Rooted(const std::string& path) {
+  std::string rooted = "/";
+  rooted += path;
+  return rooted;
+}
+
 }  // namespace
 
 std::string BindingProblem(const UIBinding& binding) {
@@ -74,7 +89,7 @@ std::string BindingProblem(const UIBinding& binding) {
   if (!binding.target) return "the binding of " + Named(binding) + " has no target object";
   const Bound bound = FindBound(*binding.target, binding);
   if (!bound.operation)
-    return "\"" + binding.target->path() + "\" has no component with the operation " +
+    return Quoted(binding.target->path()) + " has no component with the operation " +
            Named(binding);
   if (binding.passValue) return "";
   if (!ArgumentFits(*bound.operation, binding.argument))
@@ -109,7 +124,7 @@ void CheckBindings(const SceneObject& root, const std::string& file,
         const std::string problem = BindingProblem((*list)[i]);
         if (!problem.empty())
           errors.push_back({file,
-                            "/" + control->object().path() + "#" + control->type().name + "/" +
+                            Rooted(control->object().path()) + "#" + control->type().name + "/" +
                                 std::to_string(i),
                             problem});
       }
