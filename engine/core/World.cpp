@@ -18,8 +18,12 @@ void CollectPostOrder(SceneObject& object, std::vector<SceneObject*>& out) {
 
 template <class Hook>
 void RunHooks(const std::vector<Component*>& list, Hook hook) {
-  // By index: hooks may add components, which join the list but have not started yet.
+  // By index: hooks may add components, which join the list but have not started yet. The
+  // components are all over the heap and a hook is often short: the loads of a few ahead are
+  // started early.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
     Component* component = list[i];
     if (component->isActive() && !component->beingDestroyed()) hook(*component);
   }
@@ -141,10 +145,20 @@ void World::ComponentEnabledChanged(Component& component) {
 }
 
 void World::UpdateShownInHierarchy(SceneObject& subtree) {
-  // First every flag, then the hooks, so that a hook sees the whole tree in its new state.
-  std::vector<SceneObject*> tree;
+  // First every flag, then the hooks, so that a hook sees the whole tree in its new state. A
+  // hook may show or hide more: each depth of nesting has lists of its own, kept from call to
+  // call, so that collecting a pick-up allocates nothing.
+  const std::size_t depth = shownDepth_++;
+  struct Unnest {
+    std::size_t& depth;
+    ~Unnest() { --depth; }
+  } unnest{shownDepth_};
+  while (shownScratch_.size() < 2 * (depth + 1)) shownScratch_.emplace_back();
+  std::vector<SceneObject*>& tree = shownScratch_[2 * depth];
+  std::vector<SceneObject*>& changed = shownScratch_[2 * depth + 1];
+  tree.clear();
+  changed.clear();
   CollectPreOrder(subtree, tree);
-  std::vector<SceneObject*> changed;
   for (SceneObject* object : tree) {
     const bool shown = object->shown_ && (!object->parent_ || object->parent_->shownInHierarchy_);
     if (shown != object->shownInHierarchy_) {
