@@ -29,9 +29,18 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   constexpr std::size_t kBegin = offsetof(WorldShape, center);
   constexpr std::size_t kEnd = offsetof(WorldShape, radius) + sizeof(float);
   static_assert(kEnd - kBegin == 19 * sizeof(float), "the placed values are packed floats");
-  return a.kind == b.kind &&
-         std::memcmp(reinterpret_cast<const char*>(&a) + kBegin,
-                     reinterpret_cast<const char*>(&b) + kBegin, kEnd - kBegin) == 0;
+  if (a.kind != b.kind) return false;
+  // Word by word, inline: a moved shape differs in its first words (the centre), and a call of
+  // memcmp for every collider cost a fifth of a step.
+  const char* first = reinterpret_cast<const char*>(&a);
+  const char* second = reinterpret_cast<const char*>(&b);
+  for (std::size_t at = kBegin; at < kEnd; at += sizeof(std::uint32_t)) {
+    std::uint32_t x, y;
+    std::memcpy(&x, first + at, sizeof x);
+    std::memcpy(&y, second + at, sizeof y);
+    if (x != y) return false;
+  }
+  return true;
 }
 
 // Sorts by key in time linear in the count: a step can find thousands of pairs (a pile of
