@@ -9,6 +9,7 @@
 // the heap allocations it makes (the target is none).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -51,7 +52,7 @@ class RunnerLevel {
       }
     world->service<zarq::Scenes>().LoadNow("Level");
     world->Step(kFrame);
-    auto* manager = world->FindFirst<zarq::GameManager>();
+    manager = world->FindFirst<zarq::GameManager>();
     track = manager && manager->_zarqPlayerController
                 ? manager->_zarqPlayerController->trackFollower.get()
                 : nullptr;
@@ -87,7 +88,11 @@ class RunnerLevel {
     return track && track->follow && track->object().transform().position().z < kLastZ;
   }
 
+  // The same, and the level has not ended: its end saves the record and starts its show.
+  bool SteadyFrame() { return Frame() && manager && !manager->levelEnded(); }
+
   std::unique_ptr<zarq::World> world;
+  zarq::GameManager* manager = nullptr;
   zarq::SplineFollower* track = nullptr;
 };
 
@@ -130,19 +135,28 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
     state.SkipWithError("the level has no runner on a track");
     return;
   }
-  std::size_t allocated = 0;
+  const float from = level->track->object().transform().position().z;
+  level->Frame();
+  if (!(level->track->object().transform().position().z > from)) {
+    state.SkipWithError("the runner does not move");
+    return;
+  }
+  // The frame in which the level ends is timed but its allocations are not counted.
+  std::size_t allocated = 0, counted = 0;
   for (auto _ : state) {
     const std::size_t before = zarq::bench::allocations;
-    const bool running = level->Frame();
-    allocated += zarq::bench::allocations - before;
-    if (!running) {
+    const bool running = level->SteadyFrame();
+    if (running) {
+      allocated += zarq::bench::allocations - before;
+      ++counted;
+    } else {
       state.PauseTiming();
       level = start();
       state.ResumeTiming();
     }
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(allocated) / static_cast<double>(state.iterations());
+      static_cast<double>(allocated) / static_cast<double>(std::max<std::size_t>(counted, 1));
 }
 BENCHMARK(BM_ShippedLevelSteadyFrame)
     ->ArgName("level")
