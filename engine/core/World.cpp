@@ -18,12 +18,8 @@ void CollectPostOrder(SceneObject& object, std::vector<SceneObject*>& out) {
 
 template <class Hook>
 void RunHooks(const std::vector<Component*>& list, Hook hook) {
-  // By index: hooks may add components, which join the list but have not started yet. The
-  // components are all over the heap and a hook is often short: the loads of a few ahead are
-  // started early.
-  constexpr std::size_t kAhead = 8;
+  // By index: hooks may add components, which join the list but have not started yet.
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
     Component* component = list[i];
     if (component->isActive() && !component->beingDestroyed()) hook(*component);
   }
