@@ -63,12 +63,8 @@ bool ArgumentFits(const Operation& operation, const nlohmann::json& arg) {
   return true;
 }
 
-std::string Named(const UIBinding& binding) {
-  return (binding.component.empty() ? "" : binding.component + ".") + binding.operation;
-}
-
-// Text put before a built string by appending: GCC 12 at -O3 warns falsely (-Wrestrict) when
-// a literal is inserted before a temporary string.
+// Built by appending: GCC 12's optimiser warns falsely on a short literal put in front of a
+// string (`"\"" + path`), which -Werror turns into a failed release build.
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
   quoted += text;
@@ -76,10 +72,8 @@ std::string Quoted(const std::string& text) {
   return quoted;
 }
 
-std::string Rooted(const std::string& path) {
-  std::string rooted = "/";
-  rooted += path;
-  return rooted;
+std::string Named(const UIBinding& binding) {
+  return (binding.component.empty() ? "" : binding.component + ".") + binding.operation;
 }
 
 }  // namespace
@@ -93,7 +87,7 @@ std::string BindingProblem(const UIBinding& binding) {
            Named(binding);
   if (binding.passValue) return "";
   if (!ArgumentFits(*bound.operation, binding.argument))
-    return Named(binding) + " on \"" + binding.target->path() + "\" cannot take the argument " +
+    return Named(binding) + " on " + Quoted(binding.target->path()) + " cannot take the argument " +
            binding.argument.dump();
   return "";
 }
@@ -122,11 +116,11 @@ void CheckBindings(const SceneObject& root, const std::string& file,
     for (const std::vector<UIBinding>* list : control->bindingLists())
       for (std::size_t i = 0; i < list->size(); ++i) {
         const std::string problem = BindingProblem((*list)[i]);
-        if (!problem.empty())
-          errors.push_back({file,
-                            Rooted(control->object().path()) + "#" + control->type().name + "/" +
-                                std::to_string(i),
-                            problem});
+        if (problem.empty()) continue;
+        std::string where = "/";
+        where += control->object().path();
+        where += "#" + control->type().name + "/" + std::to_string(i);
+        errors.push_back({file, where, problem});
       }
 }
 
