@@ -1,5 +1,6 @@
 #include "engine/core/Invoke.h"
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/World.h"
 
 namespace zarq {
@@ -20,12 +21,12 @@ bool InvokeOperation(Component& target, const Operation& operation, const nlohma
       value = arg.get<bool>();
       break;
     case ArgKind::Int:
-      if (!arg.is_number_integer()) return refuse("an int");
-      value = arg.get<int>();
+      if (!IntOf(arg)) return refuse("an int");
+      value = *IntOf(arg);
       break;
     case ArgKind::Float:
-      if (!arg.is_number()) return refuse("a float");
-      value = arg.get<float>();
+      if (!FloatOf(arg)) return refuse("a float");
+      value = *FloatOf(arg);
       break;
     case ArgKind::String:
       if (!arg.is_string()) return refuse("a string");
@@ -35,8 +36,8 @@ bool InvokeOperation(Component& target, const Operation& operation, const nlohma
       const EnumInfo& info = *operation.enumeration;
       if (arg.is_string() && info.ValueOf(arg.get<std::string>())) {
         value = *info.ValueOf(arg.get<std::string>());
-      } else if (arg.is_number_integer() && info.NameOf(arg.get<int>())) {
-        value = arg.get<int>();
+      } else if (IntOf(arg) && info.NameOf(*IntOf(arg))) {
+        value = *IntOf(arg);
       } else {
         return refuse("a value of " + info.name);
       }
