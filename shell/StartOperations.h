@@ -22,6 +22,7 @@ class StartOperations : public Component {
   void LoadData();
   void SaveData();
   void TakeFirstRunValues();
+  void TakeFirstRunValues(GameDatas& data) const;
 };
 
 }  // namespace zarq
