@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A long run under the sanitizers: the game from the splash on, with random swipes, for
+# 180,000 physics steps (an hour of game time at 0.02 s a step), its memory sampled as it runs.
+# Fails on a sanitizer report, or when memory after the first level grows by more than 5 %.
+# Usage: scripts/soak.sh [SECONDS]   (default 3600: 180,000 steps)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-3600}"
+scripts/setup.sh asan >/dev/null
+work=build/soak
+rm -rf "$work"
+mkdir -p "$work/data"
+
+# Random input, the same every run: a swipe every 0.3 to 2 seconds.
+awk -v seconds="$seconds" 'BEGIN {
+  srand(20); t = 1.0
+  while (t < seconds) {
+    x = 200 + int(rand() * 680); y = 300 + int(rand() * 1200)
+    printf "{\"t\": %.3f, \"pointer\": \"down\", \"x\": %d, \"y\": %d}\n", t, x, y
+    for (k = 1; k <= 4; k++) {
+      x += int(rand() * 160) - 80; y += int(rand() * 60) - 30
+      printf "{\"t\": %.3f, \"pointer\": \"move\", \"x\": %d, \"y\": %d}\n", t + k * 0.05, x, y
+    }
+    printf "{\"t\": %.3f, \"pointer\": \"up\", \"x\": %d, \"y\": %d}\n", t + 0.25, x, y
+    t += 0.3 + rand() * 1.7
+  }
+}' >"$work/input.jsonl"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+build/asan/zarq sim --seconds "$seconds" --data-dir "$work/data" --input "$work/input.jsonl" \
+  --out "$work/report.json" 2>"$work/stderr.txt" &
+sim=$!
+: >"$work/memory.txt"
+while kill -0 "$sim" 2>/dev/null; do
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$sim/status" 2>/dev/null || true)
+  [ -n "$rss" ] && echo "$SECONDS $rss" >>"$work/memory.txt"
+  sleep 2
+done
+status=0
+wait "$sim" || status=$?
+if [ "$status" -ne 0 ] || grep -q "Sanitizer\|runtime error" "$work/stderr.txt"; then
+  tail -n 40 "$work/stderr.txt"
+  echo "soak: the sim failed (exit $status); see $work/stderr.txt" >&2
+  exit 1
+fi
+# The first level's memory is the sample a tenth of the way in; after it, the largest.
+awk '{ rss[NR] = $2 } END {
+  first = rss[int(NR / 10) + 1]; top = first
+  for (i = int(NR / 10) + 1; i <= NR; i++) if (rss[i] > top) top = rss[i]
+  growth = (top - first) * 100.0 / first
+  printf "soak: %d samples, memory after the first level %d kB, largest %d kB (%+.1f %%)\n",
+         NR, first, top, growth
+  exit growth > 5.0
+}' "$work/memory.txt"
+echo "soak: $seconds s of game time, no sanitizer report; the report is $work/report.json"
