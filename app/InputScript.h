@@ -5,6 +5,7 @@
 //   {"t": 1.0, "key": "J", "down": true}
 //   {"t": 1.0, "axis": "Horizontal", "value": -1}
 //   {"t": 2.0, "call": "Canvas/Next#UIButton.Press", "arg": 3}
+//   {"t": 2.5, "call": "Shelf#Rack.Place", "arg": [2, "Top", 0.5]}   (several parameters)
 //   {"t": 5.0, "app": "pause"}
 // Events fire in the first frame at or after their time, in file order.
 #include <istream>
@@ -27,7 +28,7 @@ struct ScriptEvent {
   std::string name;  // key, axis, or the call's target "PATH#Type.Operation"
   bool down = false;
   float value = 0.0f;
-  nlohmann::json arg;  // the call's argument, null for none
+  nlohmann::json arg;  // the call's argument: null for none, a list for several
 };
 
 // Parses a whole script. On the first bad line returns nothing and says which line and why.

@@ -34,9 +34,9 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   Log& log = world->log();
   const bool onDisk = !options.dataDir.empty();
   if (onDisk)
-    world->AddService<SettingsStore>(log, options.dataDir / "settings.json");
+    world->AddService<SettingsStore>(log, options.dataDir / "settings.json", time);
   else
-    world->AddService<SettingsStore>(log);
+    world->AddService<SettingsStore>(log, time);
   if (options.clock)
     world->AddService<Clock>(*options.clock, time);
   else

@@ -110,7 +110,9 @@ int Sim(SimOptions& options, const std::string& screen, const std::string& input
 }
 
 int Validate(const std::string& content) {
-  const std::vector<ContentError> errors = ValidateContent(content);
+  std::vector<ContentError> warnings;
+  const std::vector<ContentError> errors = ValidateContent(content, &warnings);
+  for (const ContentError& warning : warnings) fmt::print("warning: {}\n", warning.ToString());
   for (const ContentError& error : errors) fmt::print("{}\n", error.ToString());
   if (!errors.empty()) {
     fmt::print(stderr, "zarq validate: {} error(s) in {}\n", errors.size(), content);
@@ -135,6 +137,7 @@ int RunProgram(int argc, char** argv) {
   std::uint64_t seed = 1;
   std::string clock = kDefaultSimClock.ToIso();
   CLI::App* simCommand = app.add_subcommand("sim", "Run the game headless; print a JSON report");
+  simCommand->footer("Watch expressions and the report's entries: README.md, \"The sim\".");
   simCommand->add_option("--content", content, "Content folder")->capture_default_str();
   simCommand->add_option("--data-dir", dataDir, "Where saves and schedules live")
       ->capture_default_str();
@@ -153,7 +156,13 @@ int RunProgram(int argc, char** argv) {
   simCommand->add_option("--out", outFile, "Report file (default: standard output)");
   simCommand->add_option("--clock", clock, "Local time at start-up, YYYY-MM-DDTHH:MM:SS")
       ->capture_default_str();
-  simCommand->add_option("--watch", sim.watch, "Field to report: Type.field or PATH#Type.field");
+  auto* watch = simCommand->add_option(
+      "--watch", sim.watch,
+      "Value to report (repeatable): Type.field, PATH#Type.field, PATH#shown, PATH#self, "
+      "PATH#childCount, PATH#Transform.position; .name and .N step into it");
+  simCommand->add_option("--trace", sim.trace, "Sample every watch each SECONDS of game time")
+      ->check(CLI::PositiveNumber)
+      ->needs(watch);
 
   std::string validateContent = ZARQ_CONTENT_DIR;
   CLI::App* validateCommand = app.add_subcommand("validate", "Check the content");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/camera/CameraDirector.h"
 #include "engine/content/Scenes.h"
@@ -14,29 +15,6 @@
 
 namespace zarq {
 namespace {
-
-using Json = nlohmann::json;
-
-std::vector<std::string> SplitDots(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = text.find('.', start);
-    parts.push_back(text.substr(start, dot - start));
-    if (dot == std::string::npos) return parts;
-    start = dot + 1;
-  }
-}
-
-Component* FindWatched(World& world, const std::string& path, const TypeInfo& type) {
-  if (!path.empty()) {
-    SceneObject* object = world.FindByPath(path);
-    return object ? object->GetComponent(type) : nullptr;
-  }
-  for (Component* component : world.FindAll<Component>(false))
-    if (component->isActive() && type.isInstance(*component)) return component;
-  return nullptr;
-}
 
 void Fire(World& world, const ScriptEvent& event) {
   Input& input = world.service<Input>();
@@ -80,38 +58,78 @@ void Fire(World& world, const ScriptEvent& event) {
   }
 }
 
-}  // namespace
+using Report = nlohmann::ordered_json;
 
-Json EvaluateWatch(World& world, const std::string& expression) {
-  const std::size_t hash = expression.find('#');
-  const std::string path = hash == std::string::npos ? "" : expression.substr(0, hash);
-  const std::vector<std::string> steps =
-      SplitDots(hash == std::string::npos ? expression : expression.substr(hash + 1));
-  if (steps.size() < 2) return Json{{"error", "expected Type.field or OBJECTPATH#Type.field"}};
-  const TypeInfo* type = TypeRegistry::Instance().Find(steps[0]);
-  if (!type) return Json{{"error", "unknown component type " + steps[0]}};
-  Component* component = FindWatched(world, path, *type);
-  if (!component) return nullptr;
-  const FieldInfo* field = component->type().FindField(steps[1]);
-  // Any component can be switched off (a light, say) without a field of its own for it.
-  const bool readsSwitch = !field && steps[1] == "enabled";
-  if (!field && !readsSwitch) return Json{{"error", steps[0] + " has no field " + steps[1]}};
-  Json value =
-      readsSwitch ? Json(component->enabled()) : field->write(component->type().self(*component));
-  for (std::size_t i = 2; i < steps.size(); ++i) {
-    const std::string& step = steps[i];
-    if (value.is_object() && value.contains(step)) {
-      value = Json(value[step]);
-    } else if (value.is_array() && !step.empty() &&
-               step.find_first_not_of("0123456789") == std::string::npos && step.size() < 10 &&
-               std::stoul(step) < value.size()) {
-      value = Json(value[std::stoul(step)]);
-    } else {
-      return Json{{"error", "no \"" + step + "\" in the value"}};
-    }
-  }
-  return value;
+// Game times are sums of frame times; a report reads better as 1.25 than 1.2499999999999998.
+double ReportTime(double t) {
+  return std::round(t * 1e6) / 1e6;
 }
+
+Report WatchValues(World& world, const std::vector<std::string>& expressions) {
+  Report values = Report::object();
+  for (const std::string& expression : expressions)
+    values[expression] = EvaluateWatch(world, expression);
+  return values;
+}
+
+// Samples every watch each `interval` seconds of game time: once before the first frame, then
+// at the end of the first frame at or after each multiple of the interval. A frame that passes
+// several multiples gives one sample; while the game is paused (time scale 0) none is due.
+class Trace {
+ public:
+  explicit Trace(double interval) : interval_(interval) {}
+
+  void TakeWhenDue(World& world, const std::vector<std::string>& expressions) {
+    const double now = world.time().time();
+    if (now + 1e-9 < next_) return;
+    next_ = (std::floor((now + 1e-9) / interval_) + 1.0) * interval_;
+    Report sample = {{"t", ReportTime(now)}};
+    const Report values = WatchValues(world, expressions);
+    for (const auto& [expression, value] : values.items())
+      if (!sample.contains(expression)) sample[expression] = value;
+    samples_.push_back(std::move(sample));
+  }
+  const Report& samples() const { return samples_; }
+
+ private:
+  double interval_;
+  double next_ = 0.0;
+  Report samples_ = Report::array();
+};
+
+// Each report entry is built by one function, so that a new entry is one more call.
+void ReportRun(Report& report, World& world) {
+  report["frames"] = world.time().frameCount();
+  report["time"] = world.time().time();
+  report["realTime"] = world.time().realTimeSinceStartup();
+  report["scene"] = world.service<Scenes>().activeScene();
+}
+
+void ReportStore(Report& report, const SettingsStore& store) {
+  report["store"] = store.ToJson();
+  Report saves = Report::array();
+  for (const SettingsStore::Save& save : store.saves())
+    saves.push_back({{"t", ReportTime(save.time)}, {"realTime", ReportTime(save.realTime)}});
+  report["saves"] = saves;
+}
+
+void ReportLog(Report& report, World& world) {
+  Report log = Report::array();
+  for (const LogLine& line : world.log().lines()) log.push_back(line.text);
+  report["log"] = log;
+}
+
+void ReportServices(Report& report, World& world) {
+  report["analytics"] = world.service<Analytics>().ToJson();
+  report["notifications"] = world.service<Notifications>().ToJson();
+  report["quality"] = world.service<QualitySettings>().ToJson();
+  if (const CameraDirector* cameras = world.FindService<CameraDirector>())
+    report["camera"] = cameras->Report(world);
+  for (const char* key : {"haptics", "sounds", "music"}) report[key] = Report::array();
+  for (const auto* service : world.services()) service->AddToReport(report);
+}
+
+}  // namespace
 
 bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::string* error) {
   std::unique_ptr<World> world = MakeWorld(options.platform);
@@ -131,6 +149,11 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
   std::vector<ScriptEvent> input = options.input;
   std::stable_sort(input.begin(), input.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
+  std::optional<Trace> trace;
+  if (options.trace) {
+    trace.emplace(*options.trace);
+    trace->TakeWhenDue(*world, options.watch);
+  }
   std::size_t next = 0;
   bool quit = false;
   for (long frame = 0; frame < frames && !quit; ++frame) {
@@ -145,29 +168,16 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
       world->SendAppQuits();
       quit = true;
     }
+    if (trace) trace->TakeWhenDue(*world, options.watch);
   }
 
-  report = nlohmann::ordered_json::object();
-  report["frames"] = world->time().frameCount();
-  report["time"] = world->time().time();
-  report["realTime"] = world->time().realTimeSinceStartup();
-  report["scene"] = world->service<Scenes>().activeScene();
-  nlohmann::ordered_json watch = nlohmann::ordered_json::object();
-  for (const std::string& expression : options.watch)
-    watch[expression] = EvaluateWatch(*world, expression);
-  report["watch"] = watch;
-  report["store"] = world->service<SettingsStore>().ToJson();
-  nlohmann::ordered_json log = nlohmann::ordered_json::array();
-  for (const LogLine& line : world->log().lines()) log.push_back(line.text);
-  report["log"] = log;
-  report["analytics"] = world->service<Analytics>().ToJson();
-  report["notifications"] = world->service<Notifications>().ToJson();
-  report["quality"] = world->service<QualitySettings>().ToJson();
-  if (const CameraDirector* cameras = world->FindService<CameraDirector>())
-    report["camera"] = cameras->Report(*world);
-  for (const char* key : {"haptics", "sounds", "music"})
-    report[key] = nlohmann::ordered_json::array();
-  for (const auto* service : world->services()) service->AddToReport(report);
+  report = Report::object();
+  ReportRun(report, *world);
+  report["watch"] = WatchValues(*world, options.watch);
+  if (trace) report["trace"] = trace->samples();
+  ReportStore(report, world->service<SettingsStore>());
+  ReportLog(report, *world);
+  ReportServices(report, *world);
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/InputScript.h"
 #include "app/Platform.h"
+#include "app/SimWatch.h"
 
 namespace zarq {
 
@@ -20,13 +21,18 @@ struct SimOptions {
   double fps = 60.0;
   std::vector<ScriptEvent> input;
   std::vector<std::string> watch;
+  // Seconds of game time between samples of every watch, for the report's "trace".
+  std::optional<double> trace;
 };
 
 // Runs the game and returns its report; false (with `error`) when it cannot start.
+// The report, in this order: "frames", "time" (game seconds), "realTime", "scene"; "watch"
+// (each expression's value at the end); "trace" (with a trace interval only: one entry per
+// sample, {"t": game time, EXPRESSION: value, ...}); "store" (every key of the settings
+// store) and "saves" (each successful write of the store, {"t": game time, "realTime"});
+// "log", "analytics", "notifications", "quality", "camera"; then what the recorded services
+// add: "haptics", "sounds" (each play, stop and end, with the sound id the game asked for),
+// "music".
 bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::string* error);
-
-// The value of a watch expression: "Type.field" (the first active component of that type)
-// or "OBJECTPATH#Type.field"; further ".name" or ".0" steps go into the value.
-nlohmann::json EvaluateWatch(World& world, const std::string& expression);
 
 }  // namespace zarq

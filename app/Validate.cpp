@@ -1,10 +1,15 @@
 #include "app/Validate.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "app/Platform.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/content/ContentChecks.h"
 #include "engine/content/Resources.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace zarq {
 namespace {
@@ -49,9 +54,59 @@ std::vector<std::string> ContentFiles(const fs::path& content, std::vector<Conte
   return files;
 }
 
+std::string EventPointer(std::size_t state, std::size_t event) {
+  return "/states/" + std::to_string(state) + "/events/" + std::to_string(event) + "/operation";
+}
+
+// Each event of a controller is reported once, however many objects share the controller.
+class EventNames {
+ public:
+  explicit EventNames(std::vector<ContentError>& errors) : errors_(errors) {}
+
+  // A controller on its own: every event must name an operation some component has.
+  void CheckController(const std::string& path, const AnimatorController& controller) {
+    static const std::vector<const TypeInfo*> everyType = TypeRegistry::Instance().all();
+    Check(path, controller, everyType, "any component");
+  }
+
+  // Where a controller animates an object, its events call that object's components.
+  void CheckObject(const std::string& file, const SceneObject& object) {
+    if (const Animator* animator = object.GetComponent<Animator>();
+        animator && animator->controller) {
+      std::vector<const TypeInfo*> receivers;
+      for (const auto& component : object.components()) receivers.push_back(&component->type());
+      Check(animator->controller.name(), *animator->controller, receivers,
+            "the components of \"" + object.path() + "\" in " + file);
+    }
+    for (const SceneObject* child : object.children()) CheckObject(file, *child);
+  }
+
+ private:
+  void Check(const std::string& path, const AnimatorController& controller,
+             const std::vector<const TypeInfo*>& receivers, const std::string& receiversText) {
+    const std::string file = path + ".json";
+    for (std::size_t s = 0; s < controller.states.size(); ++s)
+      for (std::size_t e = 0; e < controller.states[s].events.size(); ++e) {
+        const std::string pointer = EventPointer(s, e);
+        if (reported_.count({file, pointer})) continue;
+        if (!CheckOperationName(controller.states[s].events[e].operation, receivers, receiversText,
+                                file, pointer, errors_))
+          reported_.insert({file, pointer});
+      }
+  }
+
+  std::vector<ContentError>& errors_;
+  std::set<std::pair<std::string, std::string>> reported_;
+};
+
 }  // namespace
 
 std::vector<ContentError> ValidateContent(const std::filesystem::path& content) {
+  return ValidateContent(content, nullptr);
+}
+
+std::vector<ContentError> ValidateContent(const std::filesystem::path& content,
+                                          std::vector<ContentError>* warnings) {
   PlatformOptions options;
   options.content = content;
   std::unique_ptr<World> world = MakeWorld(options);
@@ -63,6 +118,7 @@ std::vector<ContentError> ValidateContent(const std::filesystem::path& content) 
     return errors;
   }
   std::vector<std::string> files = ContentFiles(content, errors);
+  EventNames eventNames(errors);
   for (const std::string& path : files) {
     nlohmann::json json;
     if (!resources.ReadJson(path, json, errors)) continue;
@@ -75,14 +131,19 @@ std::vector<ContentError> ValidateContent(const std::filesystem::path& content) 
         errors.push_back({path + ".json", "/asset", "unknown asset type"});
         continue;
       }
-      resources.LoadAsset(path, *type, &errors);
+      auto asset = resources.LoadAsset(path, *type, &errors);
+      if (auto* controller = dynamic_cast<const AnimatorController*>(asset.get()))
+        eventNames.CheckController(path, *controller);
       continue;
     }
     const bool scene = path.rfind("Scenes/", 0) == 0;
-    for (SceneObject* root : resources.BuildFile(path, scene, errors, nullptr))
+    for (SceneObject* root : resources.BuildFile(path, scene, errors, nullptr)) {
+      eventNames.CheckObject(path + ".json", *root);
       world->Destroy(*root);
+    }
   }
   for (const ContentCheck& check : ContentChecks()) check.run(resources, errors);
+  if (warnings) *warnings = resources.warnings();
   return errors;
 }
 

@@ -1,5 +1,6 @@
 #include "audio/AnimationSoundEvents.h"
 
+#include "audio/GameSounds.h"
 #include "engine/core/World.h"
 #include "level/GameManager.h"
 #include "player/ZarqPlayerController.h"
@@ -28,7 +29,7 @@ void AnimationSoundEvents::FootStep() {
 
 void AnimationSoundEvents::Drop() {
   FindReferences();
-  if (PlayerVoice* voice = world().FindFirst<PlayerVoice>()) voice->Speech(3);
+  if (PlayerVoice* voice = world().FindFirst<PlayerVoice>()) voice->Speech(sounds::VoiceDrop);
 }
 
 }  // namespace zarq

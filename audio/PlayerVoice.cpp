@@ -32,6 +32,7 @@ void PlayerVoice::Speech(int id) {
     if (!clip) return;
     _source->volume = entry.volume * sfxVolume * saved->soundFXVolume;
     _source->loop = entry.loop;
+    _source->soundId = id;
     _source->PlayOneShot(*clip);
     return;
   }

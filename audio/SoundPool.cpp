@@ -56,6 +56,7 @@ void SoundPool::PlaySFX(int id) {
     if (_zarqPrefab->slowMotionEffect) pitch *= 0.5f;
     source->pitch = pitch;
     source->clip = *entry.PickClip(world().random());
+    source->soundId = id;
     source->Play();
     startedNow.push_back(source);
   }

@@ -1,5 +1,6 @@
 #include "level/EventingScript.h"
 
+#include "audio/GameSounds.h"
 #include "audio/MakeNoiseZarq.h"
 #include "audio/PlaySound.h"
 #include "audio/PlayerVoice.h"
@@ -10,7 +11,6 @@
 #include "effects/ShakeCamera.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Text3D.h"
 #include "level/CutSceneScript.h"
@@ -34,10 +34,6 @@ ZARQ_REGISTER(EventingScript);
 
 namespace {
 
-void Show(const Ref<VirtualCamera>& camera, bool shown) {
-  if (camera) camera->object().SetShown(shown);
-}
-
 void StopFollowing(const Ref<SceneObject>& object) {
   if (!object) return;
   if (SplineFollower* follower = object->GetComponent<SplineFollower>()) follower->follow = false;
@@ -59,14 +55,14 @@ VibrationController* EventingScript::vibration() const {
 
 void EventingScript::StartSlide() {
   if (VibrationController* haptics = vibration()) haptics->Vibrate(0.4f, 0.4f, 15.0f);
-  if (_gameManager->_PlayerVoice) _gameManager->_PlayerVoice->Speech(1);
-  if (_gameManager->_slideNoise) _gameManager->_slideNoise->PlaySFX(1);
+  if (_gameManager->_PlayerVoice) _gameManager->_PlayerVoice->Speech(sounds::VoiceSlideStart);
+  if (_gameManager->_slideNoise) _gameManager->_slideNoise->PlaySFX(sounds::SlideLoop);
 }
 
 void EventingScript::EndSlide() {
   if (VibrationController* haptics = vibration()) haptics->StopContinuousHaptic();
   if (_gameManager->_slideNoise) _gameManager->_slideNoise->StopAllSounds();
-  if (_gameManager->_PlayerVoice) _gameManager->_PlayerVoice->Speech(2);
+  if (_gameManager->_PlayerVoice) _gameManager->_PlayerVoice->Speech(sounds::VoiceSlideEnd);
 }
 
 // The spear leaves the runner's hand and flies on along its own forward axis, while the
@@ -93,113 +89,153 @@ void EventingScript::LogLevelResourceNumber() {
   world().log().Info(std::to_string(order[static_cast<std::size_t>(entry)]));
 }
 
+// The steps run in this order, each only when its switch is on; several may be on at once.
 void EventingScript::ExecuteEvents() {
   if (!_gameManager) _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   if (!_gameManager) return;
-  GameManager& manager = *_gameManager;
-  LevelManagerSimple* level = manager._levelManager.get();
-  // Levels without a player must not switch player actions on; they find none and skip them.
-  ZarqPlayerController* player = manager._zarqPlayerController.get();
-  Log& log = world().log();
+  ShowAndHideObjects();
+  DriveAnimators();
+  ActOnPlayer();
+  WalkOnBridge();
+  if (eventing.startSliding) StartSliding();
+  if (eventing.startx1x2Game) StartMultiplierRun();
+  if (eventing.releaseX1X2Arrow) ReleaseArrow();
+  if (eventing.startSlidingFinish) StartSlidingFinish();
+  if (eventing.endSliding) EndSliding();
+  if (eventing.endSlidingFinish) EndSlidingFinish();
+  if (eventing.endStage) EndStage();
+  SlowMotion();
+  RunCompanions();
+}
 
+// Levels without a player must not switch player actions on; they find none and skip them.
+ZarqPlayerController* EventingScript::player() const {
+  return _gameManager->_zarqPlayerController.get();
+}
+
+void EventingScript::ShowAndHideObjects() {
   for (const Ref<SceneObject>& object : eventing.activateObjects)
     if (object) object->SetShown(true);
   for (const Ref<SceneObject>& object : eventing.deactivateObjects)
     if (object) object->SetShown(false);
+}
+
+void EventingScript::DriveAnimators() {
   for (const PlayAnimator& play : eventing.playAnimators)
     if (play.animator) play.animator->SetTrigger(play.animTrigger);
   for (const SetAnimatorSpeed& set : eventing.setAnimatorSpeeds)
     if (set.animator) set.animator->speed = set.speed;
-  if (eventing.stopPlayer && player) player->stopCharacter = true;
-  if (eventing.fallPlayer && player) {
-    // The fall is one of the player's endings, reached by its registered name.
-    if (const Operation* fall = player->type().FindOperation("PlayerFall"))
-      fall->call(*player, OperationArg{kFallSpeedDivider});
-    player->gameWillEnd = true;
-    player->gameWillFail = true;
+}
+
+// Stop, fall, jump, the track speed and the trail's spacing.
+void EventingScript::ActOnPlayer() {
+  ZarqPlayerController* runner = player();
+  if (!runner) return;
+  if (eventing.stopPlayer) runner->stopCharacter = true;
+  if (eventing.fallPlayer) {
+    runner->PlayerFall(kFallSpeedDivider);
+    runner->gameWillEnd = true;
+    runner->gameWillFail = true;
   }
-  if (eventing.jumpPlayer && player) player->PlayerJump();
-  if (eventing.changeSplineSpeed && player && player->trackFollower)
-    player->trackFollower->followSpeed = eventing.splineSpeed;
-  if (eventing.changeSplineFollow && player)
-    for (const Ref<SceneObject>& piece : player->dollarChildObjects)
+  if (eventing.jumpPlayer) runner->PlayerJump();
+  if (eventing.changeSplineSpeed && runner->trackFollower)
+    runner->trackFollower->followSpeed = eventing.splineSpeed;
+  if (eventing.changeSplineFollow)
+    for (const Ref<SceneObject>& piece : runner->dollarChildObjects)
       if (DollarChild* child = piece ? piece->GetComponent<DollarChild>() : nullptr)
         child->offset = eventing.followDistance;
+}
+
+void EventingScript::WalkOnBridge() {
   if (eventing.startWalkingOnBridge) {
-    log.Info("StartWalkingOnBridge");
+    world().log().Info("StartWalkingOnBridge");
     if (VibrationController* haptics = vibration()) haptics->Vibrate(0.3f, 0.3f, 15.0f);
   }
   if (eventing.stopWalkingOnBridge) {
-    log.Info("Stop Walking On Bridge");
+    world().log().Info("Stop Walking On Bridge");
     if (VibrationController* haptics = vibration()) haptics->StopContinuousHaptic();
   }
-  if (eventing.startSliding) {
-    log.Info("Start Sliding");
-    if (eventing.sliderManager) eventing.sliderManager->ActivateSlidingParticleFX(true);
-    StartSlide();
+}
+
+void EventingScript::StartSliding() {
+  world().log().Info("Start Sliding");
+  if (eventing.sliderManager) eventing.sliderManager->ActivateSlidingParticleFX(true);
+  StartSlide();
+}
+
+void EventingScript::StartSlidingFinish() {
+  world().log().Info("Start Sliding Finish");
+  if (eventing.sliderManagerFinish) eventing.sliderManagerFinish->ActivateSlidingParticleFX(true);
+  StartSlide();
+}
+
+void EventingScript::EndSliding() {
+  world().log().Info("EndSliding");
+  if (SliderManager* slider = eventing.sliderManager.get()) {
+    slider->ActivateSlidingParticleFX(false);
+    slider->isSliding = false;
   }
-  if (eventing.startx1x2Game) {
-    log.Info("Start X1X2");
-    manager._gameSection = GameSection::X1X2;
-    if (level) {
-      Show(level->gameCam, false);
-      Show(level->onSuccessCam, true);
-    }
-    if (player) {
-      if (player->_ANIMATOR) player->_ANIMATOR->SetTrigger("Idle");
-      player->gameWillEnd = true;
-    }
-    manager.StageEndNewAfterTime();
+  EndSlide();
+}
+
+void EventingScript::EndSlidingFinish() {
+  world().log().Info("EndSlidingFinish");
+  if (SliderManagerFinish* slider = eventing.sliderManagerFinish.get()) {
+    slider->ActivateSlidingParticleFX(false);
+    slider->isSliding = false;
   }
-  if (eventing.releaseX1X2Arrow) {
-    log.Info("Release X1X2Arrow");
-    manager._gameSection = GameSection::ArrowReleased;
-    if (UIManager* ui = manager._gameUIManager.get()) {
-      if (ui->levelProgressHolder) ui->levelProgressHolder->SetShown(false);
-      if (ui->taptaptap) ui->taptaptap->SetShown(false);
-    }
-    manager._taptapCountFinish = manager._taptapCount;
-    if (player) ReleaseSpear(*player);
+  EndSlide();
+}
+
+// The multiplier section starts with the success view, cut without the level's blend, and
+// the level completes a fifth of a second later.
+void EventingScript::StartMultiplierRun() {
+  GameManager& manager = *_gameManager;
+  world().log().Info("Start X1X2");
+  manager._gameSection = GameSection::X1X2;
+  if (const LevelManagerSimple* level = manager._levelManager.get())
+    manager.SwitchView(level->gameCam, level->onSuccessCam, ViewBlend::KeepBrain);
+  if (ZarqPlayerController* runner = player()) {
+    if (runner->_ANIMATOR) runner->_ANIMATOR->SetTrigger("Idle");
+    runner->gameWillEnd = true;
   }
-  if (eventing.startSlidingFinish) {
-    log.Info("Start Sliding Finish");
-    if (eventing.sliderManagerFinish) eventing.sliderManagerFinish->ActivateSlidingParticleFX(true);
-    StartSlide();
+  manager.StageEndNewAfterTime();
+}
+
+void EventingScript::ReleaseArrow() {
+  GameManager& manager = *_gameManager;
+  world().log().Info("Release X1X2Arrow");
+  manager._gameSection = GameSection::ArrowReleased;
+  if (UIManager* ui = manager._gameUIManager.get()) {
+    if (ui->levelProgressHolder) ui->levelProgressHolder->SetShown(false);
+    if (ui->taptaptap) ui->taptaptap->SetShown(false);
   }
-  if (eventing.endSliding) {
-    log.Info("EndSliding");
-    if (SliderManager* slider = eventing.sliderManager.get()) {
-      slider->ActivateSlidingParticleFX(false);
-      slider->isSliding = false;
-    }
-    EndSlide();
+  manager._taptapCountFinish = manager._taptapCount;
+  if (ZarqPlayerController* runner = player()) ReleaseSpear(*runner);
+}
+
+void EventingScript::EndStage() {
+  GameManager& manager = *_gameManager;
+  ZarqPlayerController* runner = player();
+  if (const LevelManagerSimple* level = manager._levelManager.get())
+    manager.SwitchView(level->gameCam, level->gameCam2X, ViewBlend::KeepBrain);
+  if (runner) runner->gameWillEnd = true;
+  if (const LevelManagerSimple* level = manager._levelManager.get()) {
+    StopFollowing(level->followCamObject);
+    StopFollowing(level->followTextObject);
   }
-  if (eventing.endSlidingFinish) {
-    log.Info("EndSlidingFinish");
-    if (SliderManagerFinish* slider = eventing.sliderManagerFinish.get()) {
-      slider->ActivateSlidingParticleFX(false);
-      slider->isSliding = false;
-    }
-    EndSlide();
-  }
-  if (eventing.endStage) {
-    if (level) {
-      Show(level->gameCam, false);
-      Show(level->gameCam2X, true);
-    }
-    if (player) player->gameWillEnd = true;
-    if (level) {
-      StopFollowing(level->followCamObject);
-      StopFollowing(level->followTextObject);
-    }
-    if (player && player->dollarCountText) player->dollarCountText->text.clear();
-    LogLevelResourceNumber();
-    manager.StageEndNewAfterTime();
-  }
+  if (runner && runner->dollarCountText) runner->dollarCountText->text.clear();
+  LogLevelResourceNumber();
+  manager.StageEndNewAfterTime();
+}
+
+// Slow motion starting, the noise flag, and slow motion ending, in that order.
+void EventingScript::SlowMotion() {
+  GameManager& manager = *_gameManager;
   if (eventing.slowMotionEffect > 0.0f) {
     if (manager._makeNoise) {
-      manager._makeNoise->PlaySFX(11);
-      manager._makeNoise->PlaySFX(65);
+      manager._makeNoise->PlaySFX(sounds::SlowMotionStart);
+      manager._makeNoise->PlaySFX(sounds::SlowMotionStartLayer);
     }
     if (manager._camSlowMotionDelay)
       manager._camSlowMotionDelay->SlowMotionEffect(eventing.slowMotionEffect);
@@ -207,6 +243,10 @@ void EventingScript::ExecuteEvents() {
   if (eventing.thereInNoiseFalse) manager._thereIsNoise = false;
   if (eventing.endSlowMotionEffect && manager._camSlowMotionDelay)
     manager._camSlowMotionDelay->EndMotionEffect();
+}
+
+// What the event's own object carries besides: a shake, a haptic, a sound, a cut scene.
+void EventingScript::RunCompanions() {
   if (ShakeCamera* shake = GetComponent<ShakeCamera>()) shake->ShakeCamMyValue();
   if (Vibrate* vibrate = GetComponent<Vibrate>()) vibrate->VibrateMyHapticType();
   if (PlaySound* sound = GetComponent<PlaySound>()) sound->PlayMySound();

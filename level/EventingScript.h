@@ -25,7 +25,21 @@ class EventingScript : public Component {
   static constexpr float kSpearSpeed = 15.0f;  // units per second
   static constexpr float kFallSpeedDivider = 10.0f;
 
+  ZarqPlayerController* player() const;
   VibrationController* vibration() const;
+  void ShowAndHideObjects();
+  void DriveAnimators();
+  void ActOnPlayer();
+  void WalkOnBridge();
+  void StartSliding();
+  void StartMultiplierRun();
+  void ReleaseArrow();
+  void StartSlidingFinish();
+  void EndSliding();
+  void EndSlidingFinish();
+  void EndStage();
+  void SlowMotion();
+  void RunCompanions();
   void StartSlide();
   void EndSlide();
   void ReleaseSpear(ZarqPlayerController& player);

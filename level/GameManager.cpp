@@ -1,3 +1,6 @@
+// GameManager: its registration, the level start and the per-frame count. The other
+// concerns have files of their own: GameManagerStages, GameManagerLevelEnd,
+// GameManagerCurrencies, GameManagerEffects, GameManagerViews and GameManagerAmbience.
 #include "level/GameManager.h"
 
 #include <fmt/core.h>
@@ -27,6 +30,7 @@
 #include "level/EventingScript.h"
 #include "level/LevelManagerSimple.h"
 #include "level/StageSetupSimple.h"
+#include "level/Tags.h"
 #include "minigames/FridgeScript.h"
 #include "minigames/L1Controller.h"
 #include "minigames/L2Controller.h"
@@ -174,23 +178,21 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
 }
 ZARQ_REGISTER(GameManager);
 
-namespace {
-GameDatas* SavedRecord(const Ref<ZarqPrefab>& root) {
-  return root && root->gameData ? root->gameData.get() : nullptr;
+GameDatas* GameManager::savedRecord() const {
+  return _zarqPrefab && _zarqPrefab->gameData ? _zarqPrefab->gameData.get() : nullptr;
 }
-const GameConfig* Config(const Ref<ZarqPrefab>& root) {
-  return root && root->gameConfig ? root->gameConfig.get() : nullptr;
+const GameConfig* GameManager::config() const {
+  return _zarqPrefab && _zarqPrefab->gameConfig ? _zarqPrefab->gameConfig.get() : nullptr;
 }
-}  // namespace
 
 void GameManager::OnStart() {
   now = static_cast<float>(world().time().realTimeSinceStartup());
   world().service<Resources>().ReleaseUnused();
   FindRoot();
   Checkpoint(1);
-  GameDatas* data = SavedRecord(_zarqPrefab);
-  const GameConfig* config = Config(_zarqPrefab);
-  if (data && config && data->levelInd < static_cast<int>(config->levelOrder.size()))
+  GameDatas* data = savedRecord();
+  const GameConfig* gameConfig = config();
+  if (data && gameConfig && data->levelInd < static_cast<int>(gameConfig->levelOrder.size()))
     data->randomizeLevel = false;
   if (_zarqPrefab) {
     if (_zarqPrefab->gameUI) _zarqPrefab->gameUI->SetShown(true);
@@ -223,7 +225,7 @@ void GameManager::OnStart() {
   _fridgeScript = Ref<FridgeScript>(world().FindFirst<FridgeScript>());
   if (_fridgeScript) _fridgeScript->Setup(this);
   floors.clear();
-  for (SceneObject* floor : world().FindAllWithTag("High")) floors.emplace_back(floor);
+  for (SceneObject* floor : world().FindAllWithTag(tags::Floor)) floors.emplace_back(floor);
   cameraFovLerp = Ref<CameraFOVLerp>(world().FindFirst<CameraFOVLerp>());
   cameraSmoothFollowZarq = Ref<CameraSmoothFollowZarq>(world().FindFirst<CameraSmoothFollowZarq>());
   Checkpoint(5);
@@ -261,22 +263,22 @@ void GameManager::HandRootToSoundPlayers() {
 }
 
 void GameManager::ChooseLevel() {
-  GameDatas* data = SavedRecord(_zarqPrefab);
-  const GameConfig* config = Config(_zarqPrefab);
-  if (!data || !config) return;
+  GameDatas* data = savedRecord();
+  const GameConfig* gameConfig = config();
+  if (!data || !gameConfig) return;
   int level = data->levelInd;
   if (data->randomizeLevel)
-    level = world().random().Range(config->minRandomLevelStart,
-                                   static_cast<int>(config->levelOrder.size()) + 1);
+    level = world().random().Range(gameConfig->minRandomLevelStart,
+                                   static_cast<int>(gameConfig->levelOrder.size()) + 1);
   _zarqPrefab->currentLevelInd = level;
 }
 
 void GameManager::SpawnLevel() {
-  GameDatas* data = SavedRecord(_zarqPrefab);
-  const GameConfig* config = Config(_zarqPrefab);
-  if (!data || !config || config->levelOrder.empty()) return;
+  GameDatas* data = savedRecord();
+  const GameConfig* gameConfig = config();
+  if (!data || !gameConfig || gameConfig->levelOrder.empty()) return;
   int& level = _zarqPrefab->currentLevelInd;
-  const int count = static_cast<int>(config->levelOrder.size());
+  const int count = static_cast<int>(gameConfig->levelOrder.size());
   // A saved level beyond the order (an order shortened by an update, say) would index past
   // its end: play the nearest level that exists instead.
   if (level < 1 || level > count) {
@@ -287,13 +289,14 @@ void GameManager::SpawnLevel() {
   }
   data->lastPlayedLevelInd = level;
   data->randomizeLevel = true;
-  world().service<Resources>().Spawn("Levels/Lv" + std::to_string(config->levelOrder[level - 1]));
+  world().service<Resources>().Spawn("Levels/Lv" +
+                                     std::to_string(gameConfig->levelOrder[level - 1]));
   world().service<Analytics>().GameStarted(std::to_string(level));
 }
 
 void GameManager::ResetLevelState() {
   levelFinished = false;
-  if (GameDatas* data = SavedRecord(_zarqPrefab)) data->levelGameOverSeconds = 0.0f;
+  if (GameDatas* data = savedRecord()) data->levelGameOverSeconds = 0.0f;
   questionIndex = handId = fingerId = _taptapCount = 0;
   _gameSection = GameSection::Running;
   if (_zarqPrefab && !_zarqPrefab->restartLevel) _zarqPrefab->levelRestartCount = 0;
@@ -384,98 +387,10 @@ void GameManager::ResetCounters() {
   _totalGemCount = _collectedGemCount;
 }
 
-void GameManager::ActivateKey() {
-  _totalKeyCount = _collectedKeyCount;
-  if (_gameUIManager) _gameUIManager->ActivateKey(_totalKeyCount);
-}
-
-void GameManager::UpdateLevelCompletedCoinCount() {
-  if (const GameConfig* config = Config(_zarqPrefab)) {
-    _levelCompletedCoinCount = config->dynamicConfig.LevelCompletedCC;
-    _levelCompletedGemCount = config->dynamicConfig.LevelCompletedGC;
-  }
-  UpdateCoinCount();
-  UpdateGemCount();
-}
-
-void GameManager::StageSetup(bool) {
-  _thereIsNoise = false;
-  if (!_levelManager) return;
-  const int i = _levelManager->stageIndex;
-  const int count = static_cast<int>(_levelManager->stages.size());
-  if (i < count) {
-    if (i > 0) {
-      const StageZarq& previous = _levelManager->stages[static_cast<std::size_t>(i - 1)];
-      if (previous.stageObjects) previous.stageObjects->SetShown(false);
-      if (_makeNoise) _makeNoise->PlaySFX(35);
-    }
-    const StageZarq& stage = _levelManager->stages[static_cast<std::size_t>(i)];
-    if (stage.stageObjects) stage.stageObjects->SetShown(true);
-    _allZombies.clear();
-    PlaceStaticZombies(i);
-    if (_gameUIManager) _gameUIManager->UpdateCountDownTimer();
-    return;
-  }
-  // Past the last stage the level is complete, as by its end event.
-  levelEndDone_ = true;
-  UpdateLevelCompletedCoinCount();
-  if (_gameUIManager) _gameUIManager->LevelCompleted();
-  if (_zarqPrefab && _zarqPrefab->vibrationController)
-    _zarqPrefab->vibrationController->Vibrate(HapticType::MediumImpact);
-}
-
-void GameManager::PlaceStaticZombies(int stageIndex) {
-  for (const StaticZombie& record :
-       _levelManager->stages[static_cast<std::size_t>(stageIndex)].staticZombies) {
-    SceneObject* zombie = record.zombieGO.get();
-    if (!zombie) continue;
-    ZombieController* controller = zombie->GetComponentInChildren<ZombieController>(true);
-    if (!controller) continue;
-    controller->boss = record.boss;
-    if (record.boss) zombie->transform().localScale = Vec3(1.6f);
-    controller->zombieBehaviour = record.zombieBehaviour;
-    controller->_zombieMechanismBehaviour = record.zombieMechanismBehaviour;
-    controller->_targetSeeRange = record.targetSeeRange;
-    controller->_eventingScripts = record.eventingScripts;
-    controller->dontStartMusic = record.dontStartMusic;
-    if (record.position) controller->_groundYPos = record.position->transform().position().y;
-    controller->_lives = record.lives;
-    controller->_health = record.health;
-    controller->_healthStarted = record.health;
-    controller->SetZombieSkin();
-    if (record.position) {
-      zombie->transform().SetPosition(record.position->transform().position());
-      zombie->transform().SetRotation(record.position->transform().rotation());
-    }
-    zombie->SetShown(!record.deactiveOnStart);
-    if (zombie->shownInHierarchy()) ++activeZombies;
-  }
-}
-
-void GameManager::NextStage() {
-  if (!_levelManager) return;
-  ++_levelManager->stageIndex;
-  StageSetup(true);
-}
-
-void GameManager::AdvanceLevelOnCompletion() {
-  GameDatas* data = SavedRecord(_zarqPrefab);
-  const GameConfig* config = Config(_zarqPrefab);
-  if (!data || !config) return;
-  const int current = _zarqPrefab->currentLevelInd;
-  if (current + 1 <= data->levelInd) return;
-  if (!_levelManager || !_levelManager->dontIncreaseLevelId) data->levelInd = current + 1;
-  const int count = static_cast<int>(config->levelOrder.size());
-  if (data->levelInd > count) {
-    data->levelInd = count;
-    data->randomizeLevel = true;
-  }
-}
-
 void GameManager::OnFrame() {
   if (levelFinished) return;
   const float delta = world().time().deltaTime();
-  if (GameDatas* data = SavedRecord(_zarqPrefab)) {
+  if (GameDatas* data = savedRecord()) {
     data->levelGameOverSeconds += delta;
     data->levelCompletedSeconds += delta;
   }
@@ -501,261 +416,5 @@ void GameManager::Checkpoint(int number) {
 
 // The start's timing lines have no reader; they are made and dropped.
 void GameManager::WritePerformanceLog(const std::string&) {}
-
-// --- Currencies --------------------------------------------------------------------------
-
-void GameManager::UpdateCoinCount() {
-  _totalCoinCount = _targetKilledCoinCount + _collectedCoinCount + _levelCompletedCoinCount +
-                    _videoBonusCoinCount + _levelFailedCoinCount;
-}
-
-void GameManager::UpdateGemCount() {
-  _totalGemCount =
-      _collectedGemCount + _levelCompletedGemCount + _videoBonusGemCount + _levelFailedGemCount;
-}
-
-// --- Effect pools ------------------------------------------------------------------------
-
-// The pool never hides what it shows: each effect hides itself when done, so showing it
-// again replays it. An empty pool has nothing to show.
-void GameManager::ShowNextInPool(std::vector<Ref<SceneObject>>& pool, int& index, Vec3 position) {
-  if (pool.empty()) return;
-  if (index < 0 || index >= static_cast<int>(pool.size())) index = 0;
-  if (SceneObject* effect = pool[static_cast<std::size_t>(index)].get()) {
-    effect->transform().SetPosition(Vec3(position.x, position.y + 0.2f, position.z));
-    effect->SetShown(true);
-  }
-  ++index;
-  if (index > static_cast<int>(pool.size()) - 1) index = 0;
-}
-
-void GameManager::MoneyParPuff(Vec3 position) {
-  ShowNextInPool(_moneyParFX, _moneyParFXIndex, position);
-}
-void GameManager::BuyFX(Vec3 position) {
-  ShowNextInPool(_buyFX, _buyFXIndex, position);
-}
-void GameManager::GoldCollectedFX(Vec3 position) {
-  ShowNextInPool(_goldCollectedFX, _goldCollectedFXIndex, position);
-}
-void GameManager::JewelFinishFX(Vec3 position) {
-  ShowNextInPool(_jewelFinishFX, _jewelFinishFXIndex, position);
-}
-void GameManager::JewelDropFX(Vec3 position) {
-  ShowNextInPool(_jewelDropFX, _jewelDropFXIndex, position);
-}
-void GameManager::PlayFinishConfettiFX(Vec3 position) {
-  ShowNextInPool(_finishConfettiFX, _finishConfettiFXIndex, position);
-}
-
-void GameManager::JewelCollectedFX(Vec3 position) {
-  switch (jewelColorId) {
-    case 0:
-      ShowNextInPool(_jewelCollectedFX_Red, _jewelCollectedFX_RedIndex, position);
-      break;
-    case 1:
-      ShowNextInPool(_jewelCollectedFX_Green, _jewelCollectedFX_GreenIndex, position);
-      break;
-    case 2:
-      ShowNextInPool(_jewelCollectedFX_Blue, _jewelCollectedFX_BlueIndex, position);
-      break;
-    default:
-      break;  // no jewel of that colour
-  }
-}
-
-// --- Level end ---------------------------------------------------------------------------
-
-void GameManager::CheckStageEventing() {
-  if (!_levelManager) return;
-  const int i = _levelManager->stageIndex;
-  if (i < 0 || i >= static_cast<int>(_levelManager->stages.size())) return;
-  if (EventingScript* eventing = _levelManager->stages[static_cast<std::size_t>(i)].eventing.get())
-    eventing->ExecuteEvents();
-}
-
-void GameManager::StageEndNew() {
-  if (levelEndDone_) return;
-  levelEndDone_ = true;
-  CheckStageEventing();
-  UpdateLevelCompletedCoinCount();
-  if (_gameUIManager) _gameUIManager->LevelCompleted();
-  if (_zarqPrefab && _zarqPrefab->vibrationController)
-    _zarqPrefab->vibrationController->Vibrate(HapticType::MediumImpact);
-}
-
-void GameManager::StageEndNewAfterTime() {
-  StartRoutine(StageEndNewAfterTimeIE());
-}
-
-Routine GameManager::StageEndNewAfterTimeIE() {
-  co_await Wait(0.2f);
-  StageEndNew();
-}
-
-void GameManager::StartMusic() {
-  if (musicStart) return;
-  if (_giveMeTheMusic) {
-    _giveMeTheMusic->musicEnd = false;
-    _giveMeTheMusic->PlayMusic(CurrentStageMusic());
-  }
-  musicStart = true;
-}
-
-int GameManager::CurrentStageMusic() const {
-  if (!_levelManager) return 0;
-  const int i = _levelManager->stageIndex;
-  if (i < 0 || i >= static_cast<int>(_levelManager->stages.size())) return 0;
-  return _levelManager->stages[static_cast<std::size_t>(i)].musicType;
-}
-
-// Each storm is a few flashes of the sun and then the thunder; the next comes 15 to 22
-// seconds later, until the level scene goes.
-Routine GameManager::Thunder() {
-  Random& random = world().random();
-  for (;;) {
-    int flashes = 0;
-    while (flashes < random.Range(1, 4)) {
-      if (sun) sun->intensity = 100.0f;
-      co_await Wait(random.Range(0.05f, 0.3f));
-      if (sun) sun->intensity = 1.5f;
-      co_await Wait(random.Range(0.05f, 0.3f));
-      ++flashes;
-    }
-    co_await Wait(random.Range(0.2f, 0.7f));
-    if (_makeNoise) _makeNoise->PlaySFX(53);
-    if (_zarqPrefab && _zarqPrefab->vibrationController)
-      _zarqPrefab->vibrationController->Vibrate(0.5f, 0.05f);
-    co_await Wait(random.Range(15.0f, 22.0f));
-  }
-}
-
-Routine GameManager::ReturnStartPositionIE() {
-  co_await Wait(2.2f);
-}
-
-// --- Camera switching --------------------------------------------------------------------
-
-// Every switch of a level blends the same way: the level's own blend goes into the brain
-// before the views change.
-void GameManager::LoadLevelBlend() {
-  if (!_levelManager) return;
-  if (CameraBrain* brain = _levelManager->myBrain.get())
-    brain->defaultBlend = _levelManager->someCustomBlend;
-}
-
-namespace {
-void ShowView(const Ref<VirtualCamera>& view, bool shown) {
-  if (view) view->object().SetShown(shown);
-}
-}  // namespace
-
-void GameManager::SwitchLevelCamera(Ref<VirtualCamera> LevelManagerSimple::*from,
-                                    Ref<VirtualCamera> LevelManagerSimple::*to) {
-  LoadLevelBlend();
-  if (!_levelManager) return;
-  ShowView((*_levelManager).*from, false);
-  ShowView((*_levelManager).*to, true);
-}
-
-// A shelf view takes the place of the shelf game's base view until ReturnGameCam.
-void GameManager::OpenShelfView(Ref<VirtualCamera> LevelManagerSimple::*view) {
-  LoadLevelBlend();
-  if (!_levelManager) return;
-  _levelManager->changeCam = (*_levelManager).*view;
-  if (_fridgeScript) ShowView(_fridgeScript->activeVurtualCam, false);
-  ShowView(_levelManager->changeCam, true);
-  if (_fridgeScript) _fridgeScript->WindowNonActive();
-}
-
-void GameManager::OpenSuccessCam() {
-  SwitchLevelCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::onSuccessCam);
-}
-void GameManager::OpenFailCam() {
-  SwitchLevelCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::onFailCam);
-}
-void GameManager::Open2XCam() {
-  SwitchLevelCamera(&LevelManagerSimple::gameCam, &LevelManagerSimple::gameCam2X);
-}
-void GameManager::OpenGameCam() {
-  SwitchLevelCamera(&LevelManagerSimple::gameCam2X, &LevelManagerSimple::gameCam);
-}
-void GameManager::OpenHorizontalCam() {
-  OpenShelfView(&LevelManagerSimple::gameCam2X);
-}
-void GameManager::OpenHorizontalHalfCam() {
-  OpenShelfView(&LevelManagerSimple::cabinetLongHalfDoor);
-}
-void GameManager::OpenJeanCam() {
-  OpenShelfView(&LevelManagerSimple::jeanCam);
-}
-void GameManager::OpenShelfsGroundCam() {
-  OpenShelfView(&LevelManagerSimple::shelfsGroundCam);
-}
-void GameManager::OpenVerticaltalCam() {
-  OpenShelfView(&LevelManagerSimple::gameCam);
-}
-void GameManager::OpenShelfsGroundRightCam() {
-  OpenShelfView(&LevelManagerSimple::shelfsGroundRightCam);
-}
-void GameManager::OpenShelfCam() {
-  OpenShelfView(&LevelManagerSimple::onSuccessCam);
-}
-void GameManager::OpenShelf2Cam() {
-  OpenShelfView(&LevelManagerSimple::shelfCam);
-}
-void GameManager::OpenShelf3Cam() {
-  OpenShelfView(&LevelManagerSimple::shelf3);
-}
-void GameManager::OpenShelf4Cam() {
-  OpenShelfView(&LevelManagerSimple::shelf4);
-}
-
-void GameManager::ReturnGameCam() {
-  LoadLevelBlend();
-  if (!_levelManager) return;
-  ShowView(_levelManager->changeCam, false);
-  if (_fridgeScript) ShowView(_fridgeScript->activeVurtualCam, true);
-}
-
-void GameManager::SetSmoothFollowGoal(float movementTime, float rotationSpeed,
-                                      const Ref<SceneObject>& target) {
-  CameraSmoothFollowZarq* camera = cameraSmoothFollowZarq.get();
-  if (!camera) return;
-  camera->movementTime = movementTime;
-  camera->rotationSpeed = rotationSpeed;
-  camera->target = target;
-}
-
-void GameManager::OpenFinalCamera() {
-  if (_levelManager) SetSmoothFollowGoal(1.0f, 0.8f, _levelManager->finalCameraPositionHolder);
-}
-void GameManager::OpenFinalCameraOpponentWin() {
-  if (_levelManager) SetSmoothFollowGoal(1.0f, 0.8f, _levelManager->finalCameraPositionHolder);
-}
-void GameManager::OpenHairCutCameraOpponentWin() {
-  if (_levelManager) SetSmoothFollowGoal(1.2f, 1.3f, _levelManager->finalCameraPositionHolder);
-}
-
-Routine GameManager::TurnToNormalCameraIE() {
-  co_await Wait(0.8f);
-  if (_levelManager) SetSmoothFollowGoal(0.55f, 0.55f, _levelManager->normalCameraPositionKeeper);
-}
-
-void GameManager::ChangeCameraFOV(int, int, float) {}
-
-Routine GameManager::OpenLevelAim() {
-  co_await Wait(2.0f);
-}
-
-void GameManager::StageEndZoomCameraOut() {
-  StartRoutine(StageEndZoomCameraOutIE());
-}
-
-Routine GameManager::StageEndZoomCameraOutIE() {
-  OpenSuccessCam();
-  co_await Wait(1.5f);
-  PlayFinishConfettiFX(Vec3(0.0f, 0.0f, -20.0f));
-}
 
 }  // namespace zarq

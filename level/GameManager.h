@@ -3,6 +3,9 @@
 // chooses and spawns the level, builds its stages, wires the level to the shared services,
 // sets up the player and the first stage; every frame it counts level time and runs the
 // countdown. Its fields are the level's shared state, read and written by many components.
+// Its members are defined in one source per concern: GameManager.cpp (registration, start,
+// frame), GameManagerStages, GameManagerLevelEnd, GameManagerCurrencies, GameManagerEffects,
+// GameManagerViews, GameManagerAmbience.
 #include <string>
 #include <vector>
 
@@ -34,6 +37,12 @@ class FridgeScript;
 class L1Controller;
 class L2Controller;
 class L3Controller;
+class GameConfig;
+class GameDatas;
+
+// How a view switch blends: the level's own blend is loaded into the brain first, or the
+// brain keeps the blend it holds.
+enum class ViewBlend { Level, KeepBrain };
 
 class GameManager : public Component {
  public:
@@ -176,13 +185,19 @@ class GameManager : public Component {
   void JewelCollectedFX(Vec3 position);  // the pool of the colour `jewelColorId`
   void PlayFinishConfettiFX(Vec3 position);
 
-  // Level end.
+  // Level end. A level ends once, completed or failed; a later request of either kind
+  // does nothing.
   void StageEndNew();
   void StageEndNewAfterTime();
+  // The level is lost (a smash, a fall, a developer key): the interface's level-failed screen.
+  void LevelFailed(int colorInd);
+  bool levelEnded() const { return levelEndDone_ || levelFinished; }
   void StartMusic();
 
-  // The level's views: one virtual camera's object is hidden and another's shown, blended
-  // the level's own way.
+  // Every view switch of the level, the player's and the stage events' too: `hide`'s object
+  // is hidden and `show`'s shown, blended as `blend` says.
+  void SwitchView(const Ref<VirtualCamera>& hide, const Ref<VirtualCamera>& show, ViewBlend blend);
+  // The level's views, blended the level's own way.
   void OpenSuccessCam();
   void OpenFailCam();
   void Open2XCam();
@@ -234,8 +249,13 @@ class GameManager : public Component {
   void ResetCounters();
   void PlaceStaticZombies(int stage);
   void CheckStageEventing();
+  // Takes the level's one ending; false when it has already ended.
+  bool TakeLevelEnd();
+  void CompleteLevel();
   void ShowNextInPool(std::vector<Ref<SceneObject>>& pool, int& index, Vec3 position);
   int CurrentStageMusic() const;
+  GameDatas* savedRecord() const;
+  const GameConfig* config() const;
   void LoadLevelBlend();
   void SwitchLevelCamera(Ref<VirtualCamera> LevelManagerSimple::*from,
                          Ref<VirtualCamera> LevelManagerSimple::*to);
@@ -244,8 +264,9 @@ class GameManager : public Component {
   void Checkpoint(int number);
   void WritePerformanceLog(const std::string& text);
 
-  // A level ends once: a second request (the multiplier run and a stage event may both ask)
-  // would run the stage's events and credit the level again.
+  // A level ends once: a second request (the multiplier run and a stage event may both ask,
+  // a stage trigger past the last stage, a failure after the end) would run the stage's
+  // events and credit the level again.
   bool levelEndDone_ = false;
 };
 

@@ -5,11 +5,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "level/Tags.h"
 
 namespace zarq {
 
 SceneObject* MainCamera(const World& world) {
-  return world.FindWithTag("MainCamera");
+  return world.FindWithTag(tags::MainCamera);
 }
 
 Vec2 PointerViewport(const World& world) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "level/Tags.h"
 #include "player/SynchMovement.h"
 
 namespace zarq {
@@ -13,7 +14,7 @@ ZARQ_REGISTER(CollectController);
 
 void CollectController::OnTriggerEntered(Collider& other) {
   SceneObject& bundle = other.object();
-  if (bundle.tag != "Money") return;
+  if (bundle.tag != tags::Money) return;
   SynchMovement* follow = bundle.GetComponent<SynchMovement>();
   if (!follow) return;
   synchMove = Ref<SynchMovement>(follow);
@@ -22,7 +23,7 @@ void CollectController::OnTriggerEntered(Collider& other) {
   if (RigidBody* body = bundle.GetComponent<RigidBody>()) body->isKinematic = false;
   bundle.AddComponent<CollectController>();
   // Retagged, it can never be collected again, not even by its own new collector.
-  bundle.tag = "Untagged";
+  bundle.tag = tags::Untagged;
   SetEnabled(false);
 }
 

@@ -1,20 +1,19 @@
 #include "player/Collector.h"
 
+#include "audio/GameSounds.h"
 #include "audio/MakeNoiseZarq.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "level/GameManager.h"
+#include "level/Tags.h"
 
 namespace zarq {
 
 namespace {
-constexpr int kGemSound = 3;
-constexpr int kKeySound = 4;
-
 bool IsPlayerCollector(const std::string& tag) {
-  return tag == "Player" || tag == "PlayerCollectorColliderLeft" ||
-         tag == "PlayerCollectorColliderRight";
+  return tag == tags::Player || tag == tags::PlayerCollectorLeft ||
+         tag == tags::PlayerCollectorRight;
 }
 }  // namespace
 
@@ -54,9 +53,9 @@ void Collector::OnTriggerEntered(Collider& other) {
   MakeNoiseZarq* noise = _gameManager ? _gameManager->_makeNoise.get() : nullptr;
   if (!noise) return;
   if (_collectibleType == CollectibleType::Key)
-    noise->PlaySFX(kKeySound);
+    noise->PlaySFX(sounds::KeyCollected);
   else if (_collectibleType == CollectibleType::Gem)
-    noise->PlaySFX(kGemSound);
+    noise->PlaySFX(sounds::GemCollected);
 }
 
 }  // namespace zarq

@@ -1,16 +1,14 @@
 #include "player/DollarCollect.h"
 
+#include "audio/GameSounds.h"
 #include "audio/MakeNoiseZarq.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "level/GameManager.h"
+#include "level/Tags.h"
 
 namespace zarq {
-
-namespace {
-constexpr int kDollarSound = 67;
-}  // namespace
 
 void DollarCollect::Describe(TypeBuilder<DollarCollect>& type) {
   type.Field("_collectType", &DollarCollect::_collectType)
@@ -30,11 +28,12 @@ void DollarCollect::OnStart() {
 }
 
 void DollarCollect::OnTriggerEntered(Collider& other) {
-  if (other.object().tag != "Player") return;
+  if (other.object().tag != tags::Player) return;
   if (_collectType != CollectType::WithPlayer || isTriggeredWithPlayer) return;
   isTriggeredWithPlayer = true;
   MakeKinematic();
-  if (_gameManager && _gameManager->_makeNoise) _gameManager->_makeNoise->PlaySFX(kDollarSound);
+  if (_gameManager && _gameManager->_makeNoise)
+    _gameManager->_makeNoise->PlaySFX(sounds::DollarCollected);
 }
 
 void DollarCollect::OnFrame() {

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "level/GameManager.h"
+#include "level/Tags.h"
 #include "player/PlayerInputStart.h"
 #include "player/SwipeController.h"
 #include "player/ZarqPlayerController.h"
@@ -36,16 +37,14 @@ void DragController::Init() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   _zarqPlayerController = Ref<ZarqPlayerController>(world().FindFirst<ZarqPlayerController>());
   myTransform = Ref<SceneObject>(object());
-  _mainCameraTransform = Ref<SceneObject>(world().FindWithTag("MainCamera"));
+  _mainCameraTransform = Ref<SceneObject>(world().FindWithTag(tags::MainCamera));
 }
 
 void DragController::OnFrame() {
   if (!_gameManager || _gameManager->levelFinished) return;
   const Input* input = world().FindService<Input>();
-  if (input && input->KeyPressedThisFrame("P") && _gameManager->_gameUIManager) {
-    UIManager& ui = *_gameManager->_gameUIManager;
-    if (const Operation* pause = ui.type().FindOperation("Pause")) pause->call(ui, {});
-  }
+  if (input && input->KeyPressedThisFrame("P") && _gameManager->_gameUIManager)
+    _gameManager->_gameUIManager->Pause();
   // The push is judged on last frame's reading, as the joystick settles a frame late.
   if (!_gameManager->_playerInput && _magnitude > 0.1f) {
     StartPlayerInput(*_gameManager);

@@ -5,6 +5,7 @@ namespace zarq {
 void SliderManager::Describe(TypeBuilder<SliderManager>& type) {
   type.Field("craneParticleFXHolder", &SliderManager::craneParticleFXHolder)
       .Field("isSliding", &SliderManager::isSliding)
+      .Field("sliderLMR", &SliderManager::sliderLMR)
       .Operation("ActivateSlidingParticleFX", &SliderManager::ActivateSlidingParticleFX);
 }
 ZARQ_REGISTER(SliderManager);

@@ -3,6 +3,7 @@
 // sliding particles and clear `isSliding`; building the line and moving the crane come with the
 // sliding sections.
 #include "engine/content/TypeRegistry.h"
+#include "player/SliderLMR.h"
 
 namespace zarq {
 
@@ -10,6 +11,7 @@ class SliderManager : public Component {
  public:
   Ref<SceneObject> craneParticleFXHolder;
   bool isSliding = false;
+  SliderLMR sliderLMR = SliderLMR::Left;  // the lane; the line is built with the sliding sections
 
   void ActivateSlidingParticleFX(bool isActive);
   static void Describe(TypeBuilder<SliderManager>& type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/GameSounds.h"
 #include "audio/MakeNoiseZarq.h"
 #include "audio/PlayerVoice.h"
 #include "camera/CamControlTrigger.h"
@@ -19,9 +20,9 @@
 #include "engine/render/Text3D.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
+#include "level/Tags.h"
 #include "player/ConstantRotation.h"
 #include "player/IsActive.h"
-#include "ui/UIManager.h"
 
 namespace zarq {
 
@@ -85,6 +86,8 @@ void ZarqPlayerController::Describe(TypeBuilder<ZarqPlayerController>& type) {
       .Operation("MoveTowardsTarget", &ZarqPlayerController::MoveTowardsTarget)
       .Operation("ControlJump", &ZarqPlayerController::ControlJump)
       .Operation("CalculateDistance", &ZarqPlayerController::CalculateDistance)
+      .Operation("PlayerSmash", &ZarqPlayerController::PlayerSmash)
+      .Operation("PlayerFall", &ZarqPlayerController::PlayerFall)
       .Operation("OpenFailCam", &ZarqPlayerController::OpenFailCam)
       .Operation("OpenX1X2Cam", &ZarqPlayerController::OpenX1X2Cam)
       .Operation("OpenSuccessCam", &ZarqPlayerController::OpenSuccessCam);
@@ -94,7 +97,7 @@ ZARQ_REGISTER(ZarqPlayerController);
 void ZarqPlayerController::Setup() {
   run = false;
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
-  _mainCameraTransform = Ref<SceneObject>(world().FindWithTag("MainCamera"));
+  _mainCameraTransform = Ref<SceneObject>(world().FindWithTag(tags::MainCamera));
   _ANIMATOR = Ref<Animator>(GetComponent<Animator>());
   _myTransform = Ref<SceneObject>(object());
   touchedWater = false;
@@ -197,7 +200,8 @@ void ZarqPlayerController::CutSceneExit() {
 }
 
 void ZarqPlayerController::StartSpeech() {
-  if (_gameManager && _gameManager->_PlayerVoice) _gameManager->_PlayerVoice->Speech(0);
+  if (_gameManager && _gameManager->_PlayerVoice)
+    _gameManager->_PlayerVoice->Speech(sounds::VoiceStartSpeech);
 }
 
 void ZarqPlayerController::ResetValues() {
@@ -358,25 +362,26 @@ void ZarqPlayerController::TouchedVolume(Collider& other, bool entered) {
   // A zone still overlapped takes over again only when no zone is current: re-applying every
   // zone the runner stays in would flip the camera between two overlapping zones each step.
   const bool takesOver = entered || !_camControllerTrigger;
-  if (volume.tag == "Cam" && _camControllerTrigger.get() != &volume && takesOver) {
+  if (volume.tag == tags::CameraZone && _camControllerTrigger.get() != &volume && takesOver) {
     _camControllerTrigger = Ref<SceneObject>(volume);
     const CamControlTrigger* zone = volume.GetComponent<CamControlTrigger>();
     if (CameraFollow* camera = FollowCamera(); zone && camera)
       camera->SetCamControlValues(zone->camSetup);
   }
-  if (volume.tag == "ST") {
+  if (volume.tag == tags::StageStart) {
     if (_gameManager) _gameManager->NextStage();
     volume.SetShown(false);
   }
-  if (volume.tag == "CP") {
+  if (volume.tag == tags::Checkpoint) {
     volume.SetShown(false);
-    if (_gameManager && _gameManager->_makeNoise) _gameManager->_makeNoise->PlaySFX(35);
+    if (_gameManager && _gameManager->_makeNoise)
+      _gameManager->_makeNoise->PlaySFX(sounds::Checkpoint);
   }
 }
 
 void ZarqPlayerController::OnTriggerLeft(Collider& other) {
   SceneObject& volume = other.object();
-  if (volume.tag != "Cam" || _camControllerTrigger.get() != &volume) return;
+  if (volume.tag != tags::CameraZone || _camControllerTrigger.get() != &volume) return;
   const CamControlTrigger* zone = volume.GetComponent<CamControlTrigger>();
   if (!zone || !zone->camSetup.setDefaultOnExit) return;
   _camControllerTrigger.Reset();
@@ -395,12 +400,12 @@ CameraFollow* ZarqPlayerController::FollowCamera() const {
 }
 
 void ZarqPlayerController::OpenLevelFailed() {
-  // The level-failed screen belongs to the interface; it is asked for by its operation so
-  // that the player works before that screen exists.
-  if (!_gameManager || !_gameManager->_gameUIManager) return;
-  UIManager& ui = *_gameManager->_gameUIManager;
-  if (const Operation* gameOver = ui.type().FindOperation("GameOver")) gameOver->call(ui, {});
+  if (_gameManager) _gameManager->LevelFailed(0);
 }
+
+// The endings arrive with their own work; until then a smash and a fall change nothing.
+void ZarqPlayerController::PlayerSmash() {}
+void ZarqPlayerController::PlayerFall(float) {}
 
 void ZarqPlayerController::OpenFailCam() {
   world().log().Info("OpenFailCam");
@@ -417,9 +422,8 @@ void ZarqPlayerController::OpenSuccessCam() {
 
 void ZarqPlayerController::SwitchCamera(LevelCamera from, LevelCamera to) {
   if (!_gameManager || !_gameManager->_levelManager) return;
-  LevelManagerSimple& level = *_gameManager->_levelManager;
-  if (VirtualCamera* hidden = (level.*from).get()) hidden->object().SetShown(false);
-  if (VirtualCamera* shown = (level.*to).get()) shown->object().SetShown(true);
+  const LevelManagerSimple& level = *_gameManager->_levelManager;
+  _gameManager->SwitchView(level.*from, level.*to, ViewBlend::Level);
 }
 
 }  // namespace zarq

@@ -81,8 +81,12 @@ class ZarqPlayerController : public Component {
   void ResetValues();
   void PlayerJump();
 
-  // The player's own view switches: one level camera is hidden and another shown; they
-  // leave the brain's blend as it is.
+  // The endings: a smash by a hazard or a zombie, and the fall a stage event asks for.
+  void PlayerSmash();
+  void PlayerFall(float moveForwardSpeedDividerLocal);
+
+  // The player's own view switches: one level camera is hidden and another shown, blended
+  // the level's own way.
   void OpenFailCam();
   void OpenX1X2Cam();
   void OpenSuccessCam();

@@ -10,7 +10,7 @@
 namespace zarq {
 
 enum class Publisher { NoPublisher = 0, Orvane = 1, Pelmo = 2, Tessark = 3 };
-ZARQ_ENUM(Publisher, {"NoPublisher", 0}, {"Orvane", 1}, {"Pelmo", 2}, {"Tessark", 3});
+ZARQ_OPEN_ENUM(Publisher, {"NoPublisher", 0}, {"Orvane", 1}, {"Pelmo", 2}, {"Tessark", 3});
 
 enum class GamePlayJoysticMode { Drag = 0, Swipe = 1, Custom = 2 };
 ZARQ_ENUM(GamePlayJoysticMode, {"Drag", 0}, {"Swipe", 1}, {"Custom", 2});

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
 namespace zarq {
 
 void AnimatorParameter::Describe(RecordBuilder<AnimatorParameter>& record) {
@@ -153,10 +156,12 @@ void Animator::FireEvents(const AnimationState& current, float from, float to) {
 }
 
 void Animator::Fire(const AnimationEvent& event) {
+  bool called = false;
   for (std::size_t i = 0; i < object().components().size(); ++i) {
     Component& target = *object().components()[i];
     const Operation* operation = target.type().FindOperation(event.operation);
     if (!operation) continue;
+    called = true;
     OperationArg arg;
     switch (operation->arg) {
       case ArgKind::String:
@@ -177,6 +182,10 @@ void Animator::Fire(const AnimationEvent& event) {
     }
     operation->call(target, arg);
   }
+  // A misspelt event would otherwise do nothing without a word.
+  if (!called)
+    world().log().Error("ANIMATION: " + object().path() + ": no component has the operation \"" +
+                        event.operation + "\" that an event of state \"" + state + "\" calls");
 }
 
 void Animation::Add(Animator& animator) {

@@ -78,6 +78,7 @@ OrderedJson Audio::SoundsJson() const {
                    {"event", KindName(event.kind)},
                    {"path", event.path},
                    {"play", event.playId},
+                   {"sound", event.sound >= 0 ? OrderedJson(event.sound) : OrderedJson(nullptr)},
                    {"clip", event.clip},
                    {"volume", ReportFloat(event.volume)},
                    {"pitch", ReportFloat(event.pitch)},

@@ -19,6 +19,7 @@ struct SoundEvent {
   double t = 0.0;    // game time
   std::string path;  // the source's object
   int playId = 0;
+  int sound = -1;  // the id the game asked for, -1 for none
   std::string clip;
   float volume = 0.0f;
   float pitch = 0.0f;

@@ -26,6 +26,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
       .Field("playing", &AudioSource::playing)
       .Field("time", &AudioSource::time)
       .Field("playId", &AudioSource::playId)
+      .Field("soundId", &AudioSource::soundId)
       .Operation("Play", &AudioSource::Play)
       .Operation("Stop", &AudioSource::Stop);
 }
@@ -44,24 +45,25 @@ int AudioSource::Started(const AssetRef<AudioClip>& what, float playVolume, bool
   Audio* audio = world().FindService<Audio>();
   if (!audio) return playId + 1;
   const int id = audio->NextPlayId();
-  audio->Record({SoundEvent::Kind::Play, world().time().time(), object().path(), id, what.name(),
-                 playVolume, pitch, looping, oneShot});
+  audio->Record({SoundEvent::Kind::Play, world().time().time(), object().path(), id, soundId,
+                 what.name(), playVolume, pitch, looping, oneShot});
   return id;
 }
 
-void AudioSource::Finished(int id, const AssetRef<AudioClip>& what, float playVolume, bool looping,
-                           bool oneShot, Ending how) {
+void AudioSource::Finished(int id, int sound, const AssetRef<AudioClip>& what, float playVolume,
+                           bool looping, bool oneShot, Ending how) {
   Audio* audio = world().FindService<Audio>();
   if (!audio) return;
   audio->Record({how == Ending::Ended ? SoundEvent::Kind::End : SoundEvent::Kind::Stop,
-                 world().time().time(), object().path(), id, what.name(), playVolume, pitch,
+                 world().time().time(), object().path(), id, sound, what.name(), playVolume, pitch,
                  looping, oneShot});
 }
 
 void AudioSource::EndPlay(Ending how) {
-  if (playing) Finished(playId, current_, volume, loop, false, how);
+  if (playing) Finished(playId, currentSound_, current_, volume, loop, false, how);
   playing = false;
   current_ = {};
+  currentSound_ = -1;
   position_ = 0.0;
   time = 0.0f;
 }
@@ -72,19 +74,21 @@ void AudioSource::Play() {
   playId = Started(clip, volume, loop, false);
   playing = true;
   current_ = clip;
+  currentSound_ = soundId;
 }
 
 void AudioSource::PlayOneShot(const AssetRef<AudioClip>& shot, float volumeScale) {
   if (!isActive() || !shot) return;
   const int id = Started(shot, volume * volumeScale, false, true);
   playId = id;
-  shots_.push_back({id, shot, volumeScale, 0.0});
+  shots_.push_back({id, soundId, shot, volumeScale, 0.0});
 }
 
 void AudioSource::Stop() {
   EndPlay(Ending::Stopped);
   for (const Shot& shot : shots_)
-    Finished(shot.playId, shot.clip, volume * shot.volumeScale, false, true, Ending::Stopped);
+    Finished(shot.playId, shot.sound, shot.clip, volume * shot.volumeScale, false, true,
+             Ending::Stopped);
   shots_.clear();
 }
 
@@ -103,7 +107,8 @@ void AudioSource::Advance(double deltaTime) {
   std::erase_if(shots_, [&](Shot& shot) {
     shot.position += step;
     if (!RanOut(shot.position, shot.clip)) return false;
-    Finished(shot.playId, shot.clip, volume * shot.volumeScale, false, true, Ending::Ended);
+    Finished(shot.playId, shot.sound, shot.clip, volume * shot.volumeScale, false, true,
+             Ending::Ended);
     return true;
   });
 }

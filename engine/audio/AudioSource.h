@@ -21,6 +21,9 @@ class AudioSource : public Component {
   bool playing = false;  // the clip started by Play is playing (one-shots aside)
   float time = 0.0f;     // seconds into that clip, at pitch 1
   int playId = 0;        // the id of the last play on this source, 0 before any
+  // The game's own number for what it plays next here (a sound-effect id, say), kept with
+  // each play for the sim's report; -1 for none.
+  int soundId = -1;
 
   // Starts `clip` from the beginning, cutting off what Play started before.
   void Play();
@@ -41,6 +44,7 @@ class AudioSource : public Component {
  private:
   struct Shot {
     int playId = 0;
+    int sound = -1;
     AssetRef<AudioClip> clip;
     float volumeScale = 1.0f;
     double position = 0.0;
@@ -48,12 +52,13 @@ class AudioSource : public Component {
   enum class Ending { Stopped, Ended };
 
   int Started(const AssetRef<AudioClip>& what, float playVolume, bool looping, bool oneShot);
-  void Finished(int id, const AssetRef<AudioClip>& what, float playVolume, bool looping,
+  void Finished(int id, int sound, const AssetRef<AudioClip>& what, float playVolume, bool looping,
                 bool oneShot, Ending how);
   void EndPlay(Ending how);
 
   // What Play started, which may differ from `clip` once content changes it.
   AssetRef<AudioClip> current_;
+  int currentSound_ = -1;
   double position_ = 0.0;
   std::vector<Shot> shots_;
 };

@@ -4,6 +4,7 @@
 //   ZARQ_CONTENT_CHECK(LevelOrderNamesLevels) { ... errors.push_back({...}); }
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/ReadContext.h"
@@ -11,6 +12,7 @@
 namespace zarq {
 
 class Resources;
+struct TypeInfo;
 
 struct ContentCheck {
   std::string name;
@@ -20,6 +22,14 @@ struct ContentCheck {
 std::vector<ContentCheck>& ContentChecks();
 bool AddContentCheck(std::string name,
                      std::function<void(Resources&, std::vector<ContentError>&)> run);
+
+// Where content names an operation to call (an animation event, a button's binding, a call
+// by name): `operation` must be an operation of one of `receivers`, the component types that
+// will get the call; `receiversText` says who they are ("the components of \"Body\" in
+// ZarqPlayer.json"). Otherwise an error at `file` and `pointer`, and false.
+bool CheckOperationName(std::string_view operation, const std::vector<const TypeInfo*>& receivers,
+                        std::string_view receiversText, const std::string& file,
+                        const std::string& pointer, std::vector<ContentError>& errors);
 
 }  // namespace zarq
 

@@ -34,6 +34,13 @@ Json WriteFields(const std::vector<FieldInfo>& fields, const void* self) {
   return out;
 }
 
+Json InspectFields(const std::vector<FieldInfo>& fields, const void* self) {
+  Json out = Json::object();
+  for (const FieldInfo& field : fields)
+    out[field.name] = field.inspect ? field.inspect(self) : field.write(self);
+  return out;
+}
+
 Json Codec<float>::Write(const float& value) {
   // JSON has no infinity or NaN, and null would not read back as a float: a saved record
   // holding one would lose that field. The nearest number that fits is written instead.

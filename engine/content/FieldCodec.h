@@ -35,6 +35,17 @@ struct EnumTraits;
     }                                                   \
   }
 
+// For an enumeration whose other numbers the game handles (a publisher it does not know
+// leaves the branding as placed, say): content may give any int32, and reading it warns.
+#define ZARQ_OPEN_ENUM(Enum, ...)                             \
+  template <>                                                 \
+  struct EnumTraits<Enum> {                                   \
+    static const EnumInfo& Info() {                           \
+      static const EnumInfo info{#Enum, {__VA_ARGS__}, true}; \
+      return info;                                            \
+    }                                                         \
+  }
+
 template <class E>
 concept ReflectedEnum = std::is_enum_v<E> && requires {
   EnumTraits<E>::Info();
@@ -60,6 +71,16 @@ concept Codable = requires {
   Codec<V>::kind();
 };
 
+// A value as the sim's watches see it: as Write writes it, except that an asset reference
+// opens into the asset's own fields, so that a watch can step into them.
+template <class V>
+Json InspectValue(const V& value) {
+  if constexpr (requires { Codec<V>::Inspect(value); })
+    return Codec<V>::Inspect(value);
+  else
+    return Codec<V>::Write(value);
+}
+
 const TypeInfo* FindComponentTypeOf(const std::type_info& type);
 std::string ReadableTypeName(const std::type_info& type);
 template <class T>
@@ -71,6 +92,7 @@ const AssetType& AssetTypeOf();
 void ReadFields(const std::vector<FieldInfo>& fields, void* self, const Json& value,
                 ReadContext& context, std::string_view typeName);
 Json WriteFields(const std::vector<FieldInfo>& fields, const void* self);
+Json InspectFields(const std::vector<FieldInfo>& fields, const void* self);
 
 template <>
 struct Codec<bool> {
@@ -145,9 +167,17 @@ struct Codec<E> {
     } else if (value.is_number_integer()) {
       const auto wide = value.get<std::int64_t>();
       const int number = static_cast<int>(wide);
-      if (number == wide && (!value.is_number_unsigned() || wide >= 0) && info.NameOf(number)) {
-        out = static_cast<E>(number);
-        return;
+      if (number == wide && (!value.is_number_unsigned() || wide >= 0)) {
+        if (info.NameOf(number)) {
+          out = static_cast<E>(number);
+          return;
+        }
+        if (info.open) {
+          out = static_cast<E>(number);
+          context.Warn(std::to_string(number) + " is none of the values of " + info.name +
+                       "; the game treats it as no value");
+          return;
+        }
       }
     }
     std::string names;
@@ -250,6 +280,9 @@ struct Codec<AssetRef<T>> {
     if (asset) out = AssetRef<T>(std::dynamic_pointer_cast<T>(asset));
   }
   static Json Write(const AssetRef<T>& value) { return value ? Json(value.name()) : Json(nullptr); }
+  static Json Inspect(const AssetRef<T>& value) {
+    return value ? InspectFields(AssetTypeOf<T>().fields, value.get()) : Json(nullptr);
+  }
 };
 
 template <Codable V>
@@ -271,6 +304,11 @@ struct Codec<std::vector<V>> {
   static Json Write(const std::vector<V>& value) {
     Json out = Json::array();
     for (const V& item : value) out.push_back(Codec<V>::Write(item));
+    return out;
+  }
+  static Json Inspect(const std::vector<V>& value) {
+    Json out = Json::array();
+    for (const V& item : value) out.push_back(InspectValue(item));
     return out;
   }
   static void Remap(std::vector<V>& value, const RefRemap& remap) {
@@ -297,6 +335,11 @@ struct Codec<std::array<V, N>> {
     for (const V& item : value) out.push_back(Codec<V>::Write(item));
     return out;
   }
+  static Json Inspect(const std::array<V, N>& value) {
+    Json out = Json::array();
+    for (const V& item : value) out.push_back(InspectValue(item));
+    return out;
+  }
   static void Remap(std::array<V, N>& value, const RefRemap& remap) {
     if constexpr (requires(V & v) { Codec<V>::Remap(v, remap); })
       for (V& item : value) Codec<V>::Remap(item, remap);
@@ -310,6 +353,7 @@ struct Codec<R> {
     ReadFields(RecordOf<R>().fields, &out, value, context, RecordOf<R>().name);
   }
   static Json Write(const R& value) { return WriteFields(RecordOf<R>().fields, &value); }
+  static Json Inspect(const R& value) { return InspectFields(RecordOf<R>().fields, &value); }
   static void Remap(R& value, const RefRemap& remap) {
     for (const FieldInfo& field : RecordOf<R>().fields)
       if (field.remap) field.remap(&value, remap);
@@ -326,6 +370,9 @@ FieldInfo MakeField(std::string name, V Base::*member) {
   };
   field.write = [member](const void* self) {
     return Codec<V>::Write(static_cast<const Owner*>(self)->*member);
+  };
+  field.inspect = [member](const void* self) {
+    return InspectValue(static_cast<const Owner*>(self)->*member);
   };
   if constexpr (requires(V & v, const RefRemap& remap) { Codec<V>::Remap(v, remap); }) {
     field.remap = [member](void* self, const RefRemap& remap) {

@@ -10,6 +10,10 @@ void ReadContext::Error(std::string message) {
   errors_.push_back({file_, pointer_, std::move(message)});
 }
 
+void ReadContext::Warn(std::string message) {
+  warnings_.push_back({file_, pointer_, std::move(message)});
+}
+
 void ReadContext::ErrorAt(std::string pointer, std::string message) {
   errors_.push_back({file_, std::move(pointer), std::move(message)});
 }

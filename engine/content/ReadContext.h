@@ -34,6 +34,9 @@ class ReadContext {
   void Error(std::string message);
   void ErrorAt(std::string pointer, std::string message);
   const std::vector<ContentError>& errors() const { return errors_; }
+  // Content the game accepts but a designer should look at; it does not fail the read.
+  void Warn(std::string message);
+  const std::vector<ContentError>& warnings() const { return warnings_; }
   bool failed() const { return !errors_.empty(); }
 
   // Reads below `key` (a field name or an index) for the life of the guard.
@@ -63,6 +66,7 @@ class ReadContext {
   std::string file_;
   std::string pointer_;
   std::vector<ContentError> errors_;
+  std::vector<ContentError> warnings_;
 };
 
 // Maps template originals to their copies while a spawned tree is wired up.

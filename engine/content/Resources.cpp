@@ -112,6 +112,11 @@ void Resources::ReportErrors(const std::vector<ContentError>& errors) {
   for (const ContentError& error : errors) world_.log().Error("CONTENT: " + error.ToString());
 }
 
+void Resources::ReportWarning(ContentError warning) {
+  world_.log().Warning("CONTENT: " + warning.ToString());
+  warnings_.push_back(std::move(warning));
+}
+
 bool Resources::ReadJson(std::string_view path, nlohmann::json& out,
                          std::vector<ContentError>& errors) {
   const std::string file = std::string(path) + ".json";
@@ -167,12 +172,13 @@ std::vector<SceneObject*> Resources::BuildJson(std::string_view path, nlohmann::
     roots = reader.ReadObjects(one);
   }
   templatesLoading_.pop_back();
-  for (const ContentError& error : reader.errors()) {
-    ContentError fixed = error;
-    // A template is one tree: its pointers start at the file's root, not at a list.
-    if (!scene && fixed.pointer.rfind("/0", 0) == 0) fixed.pointer.erase(0, 2);
-    errors.push_back(fixed);
-  }
+  // A template is one tree: its pointers start at the file's root, not at a list.
+  const auto fixed = [scene](ContentError error) {
+    if (!scene && error.pointer.rfind("/0", 0) == 0) error.pointer.erase(0, 2);
+    return error;
+  };
+  for (const ContentError& error : reader.errors()) errors.push_back(fixed(error));
+  for (const ContentError& warning : reader.warnings()) ReportWarning(fixed(warning));
   if (finds) *finds = reader.TakeFinds();
   return roots;
 }
@@ -292,6 +298,7 @@ std::shared_ptr<Asset> Resources::FindOrReadAsset(std::string_view path,
   fields.erase("asset");
   ReadFields(type->fields, type->self(*made), fields, reader, type->name);
   assetsLoading_.pop_back();
+  for (const ContentError& warning : reader.warnings()) ReportWarning(warning);
   if (reader.failed()) {
     errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
     return nullptr;
@@ -299,6 +306,14 @@ std::shared_ptr<Asset> Resources::FindOrReadAsset(std::string_view path,
   assets_[std::string(path)] = made;
   assetTypes_[made.get()] = type;
   return made;
+}
+
+Asset* Resources::FindLoadedAsset(const AssetType& type) const {
+  for (const auto& [path, asset] : assets_) {
+    const auto known = assetTypes_.find(asset.get());
+    if (known != assetTypes_.end() && known->second == &type) return asset.get();
+  }
+  return nullptr;
 }
 
 void Resources::ReleaseUnused() {

@@ -73,6 +73,9 @@ class Resources : public Service {
   // that chain ("A -> B -> A"): instancing it again would never end.
   std::optional<std::string> TemplateCycle(std::string_view path) const;
 
+  // The first loaded asset of `type` in resource-path order, or nullptr.
+  Asset* FindLoadedAsset(const AssetType& type) const;
+
   // Forgets loaded templates and the assets that nothing else holds.
   void ReleaseUnused();
   void AddPendingFinds(std::vector<PendingFind> finds);
@@ -80,9 +83,12 @@ class Resources : public Service {
   std::size_t pendingFindCount() const { return pendingFinds_.size(); }
 
   void ReportErrors(const std::vector<ContentError>& errors);
+  // Every warning of the content read so far, each also logged when it was found.
+  const std::vector<ContentError>& warnings() const { return warnings_; }
 
  private:
   std::shared_ptr<Asset> FindOrReadAsset(std::string_view path, std::vector<ContentError>& errors);
+  void ReportWarning(ContentError warning);
 
   World& world_;
   std::filesystem::path root_;
@@ -92,6 +98,7 @@ class Resources : public Service {
   std::vector<std::string> assetsLoading_;
   std::vector<std::string> templatesLoading_;
   std::vector<PendingFind> pendingFinds_;
+  std::vector<ContentError> warnings_;
 };
 
 }  // namespace zarq

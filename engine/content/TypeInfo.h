@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,22 +20,42 @@ class SceneObject;
 class ReadContext;
 class RefRemap;
 
-// The argument of a named operation.
+// One argument of a named operation.
 using OperationArg = std::variant<std::monostate, bool, int, float, std::string, Ref<SceneObject>>;
-enum class ArgKind { None, Bool, Int, Float, String, Enum, Object };
+// Several: the operation takes two or more parameters (see Operation::params).
+enum class ArgKind { None, Bool, Int, Float, String, Enum, Object, Several };
 
 struct EnumInfo {
   std::string name;
   std::vector<std::pair<std::string, int>> values;
+  // Open: a number outside `values` is read as it stands, with a warning, where the game
+  // gives such a number a meaning of its own.
+  bool open = false;
   const std::string* NameOf(int value) const;
   const int* ValueOf(std::string_view name) const;
 };
 
+struct OperationParam {
+  ArgKind kind = ArgKind::None;
+  const EnumInfo* enumeration = nullptr;  // for Enum
+};
+
+// Operations take at most this many parameters.
+inline constexpr std::size_t kMaxOperationParams = 4;
+
 struct Operation {
   std::string name;
+  // The one parameter's kind: None for an operation of none, Several for two or more. Content
+  // (animation events, bindings, delayed calls by name) passes one argument at most; only the
+  // sim's script calls an operation of several.
   ArgKind arg = ArgKind::None;
   const EnumInfo* enumeration = nullptr;
+  // With the one argument; for an operation of several it calls nothing and logs why.
   std::function<void(Component&, const OperationArg&)> call;
+  // Every parameter, in order.
+  std::vector<OperationParam> params;
+  // With one argument per parameter; missing ones are the kind's empty value.
+  std::function<void(Component&, std::span<const OperationArg>)> callWith;
 };
 
 struct FieldInfo {
@@ -43,6 +64,8 @@ struct FieldInfo {
   // `self` points at the component or record that holds the field.
   std::function<void(void* self, const nlohmann::json& value, ReadContext& context)> read;
   std::function<nlohmann::json(const void* self)> write;
+  // As `write`, with asset references opened into the assets' fields (for the sim's watches).
+  std::function<nlohmann::json(const void* self)> inspect;
   std::function<void(void* self, const RefRemap& remap)> remap;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/World.h"
+
 namespace zarq {
 
 std::string ReadableTypeName(const std::type_info& type) {
@@ -15,6 +17,13 @@ std::string ReadableTypeName(const std::type_info& type) {
   // Types read better without the namespaces they live in.
   const std::size_t colon = name.rfind("::");
   return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void RefuseSingleArgument(Component& self, const std::string& typeName,
+                          const std::string& operationName, std::size_t count) {
+  self.world().log().Error(fmt::format(
+      "CALLS: {}.{} takes {} arguments; content can pass it one at most, so it is not called",
+      typeName, operationName, count));
 }
 
 const std::string* EnumInfo::NameOf(int value) const {

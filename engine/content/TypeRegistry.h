@@ -8,15 +8,21 @@
 //   }
 //   ZARQ_REGISTER(SplashManager);
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/content/FieldCodec.h"
 
 namespace zarq {
+
+// Logs that an operation of `count` parameters was called with one argument, from content.
+void RefuseSingleArgument(Component& self, const std::string& typeName,
+                          const std::string& operationName, std::size_t count);
 
 class TypeRegistry {
  public:
@@ -51,40 +57,65 @@ class TypeBuilder {
     return *this;
   }
 
-  template <class Base>
-  requires std::is_base_of_v<Base, T> TypeBuilder& Operation(std::string name,
-                                                             void (Base::*operation)()) {
-    return Add(std::move(name), ArgKind::None, nullptr,
-               [operation](Component& self, const OperationArg&) {
-                 (static_cast<T&>(self).*operation)();
-               });
-  }
-
-  template <class Base, class Arg>
-  requires std::is_base_of_v<Base, T> TypeBuilder& Operation(std::string name,
-                                                             void (Base::*operation)(Arg)) {
-    using Plain = std::remove_cvref_t<Arg>;
-    auto call = [operation](Component& self, const OperationArg& arg) {
-      (static_cast<T&>(self).*operation)(ConvertArg<Plain>(arg));
+  // An operation of up to kMaxOperationParams parameters, each nothing more than a bool, int,
+  // float, string, enumeration or object.
+  template <class Base, class... Args>
+  requires std::is_base_of_v<Base, T> &&(sizeof...(Args) <= kMaxOperationParams)
+      TypeBuilder& Operation(std::string name, void (Base::*operation)(Args...)) {
+    struct Operation added;
+    added.name = std::move(name);
+    added.params = {ParamOf<std::remove_cvref_t<Args>>()...};
+    added.callWith = [operation](Component& self, std::span<const OperationArg> args) {
+      CallWith(self, operation, args, std::index_sequence_for<Args...>{});
     };
-    if constexpr (std::is_same_v<Plain, bool>)
-      return Add(std::move(name), ArgKind::Bool, nullptr, call);
-    else if constexpr (std::is_same_v<Plain, int>)
-      return Add(std::move(name), ArgKind::Int, nullptr, call);
-    else if constexpr (std::is_same_v<Plain, float>)
-      return Add(std::move(name), ArgKind::Float, nullptr, call);
-    else if constexpr (std::is_same_v<Plain, std::string>)
-      return Add(std::move(name), ArgKind::String, nullptr, call);
-    else if constexpr (ReflectedEnum<Plain>)
-      return Add(std::move(name), ArgKind::Enum, &EnumTraits<Plain>::Info(), call);
-    else {
-      static_assert(std::is_same_v<Plain, SceneObject*> || std::is_same_v<Plain, Ref<SceneObject>>,
-                    "operations take nothing, a bool, int, float, string, enumeration or object");
-      return Add(std::move(name), ArgKind::Object, nullptr, call);
+    if constexpr (sizeof...(Args) <= 1) {
+      if constexpr (sizeof...(Args) == 1) {
+        added.arg = added.params[0].kind;
+        added.enumeration = added.params[0].enumeration;
+      }
+      added.call = [operation](Component& self, const OperationArg& arg) {
+        CallWith(self, operation, std::span<const OperationArg>(&arg, sizeof...(Args)),
+                 std::index_sequence_for<Args...>{});
+      };
+    } else {
+      added.arg = ArgKind::Several;
+      added.call = [typeName = type_.name, operationName = added.name, count = sizeof...(Args)](
+                       Component& self, const OperationArg&) {
+        RefuseSingleArgument(self, typeName, operationName, count);
+      };
     }
+    type_.operations.push_back(std::move(added));
+    return *this;
   }
 
  private:
+  template <class Plain>
+  static OperationParam ParamOf() {
+    if constexpr (std::is_same_v<Plain, bool>)
+      return {ArgKind::Bool, nullptr};
+    else if constexpr (std::is_same_v<Plain, int>)
+      return {ArgKind::Int, nullptr};
+    else if constexpr (std::is_same_v<Plain, float>)
+      return {ArgKind::Float, nullptr};
+    else if constexpr (std::is_same_v<Plain, std::string>)
+      return {ArgKind::String, nullptr};
+    else if constexpr (ReflectedEnum<Plain>)
+      return {ArgKind::Enum, &EnumTraits<Plain>::Info()};
+    else {
+      static_assert(std::is_same_v<Plain, SceneObject*> || std::is_same_v<Plain, Ref<SceneObject>>,
+                    "operations take nothing, a bool, int, float, string, enumeration or object");
+      return {ArgKind::Object, nullptr};
+    }
+  }
+
+  template <class Base, class... Args, std::size_t... I>
+  static void CallWith(Component& self, void (Base::*operation)(Args...),
+                       [[maybe_unused]] std::span<const OperationArg> args,
+                       std::index_sequence<I...>) {
+    (static_cast<T&>(self).*operation)(
+        ConvertArg<std::remove_cvref_t<Args>>(I < args.size() ? args[I] : OperationArg())...);
+  }
+
   template <class Plain>
   static Plain ConvertArg(const OperationArg& arg) {
     if constexpr (std::is_same_v<Plain, SceneObject*>) {
@@ -100,12 +131,6 @@ class TypeBuilder {
       const Plain* value = std::get_if<Plain>(&arg);
       return value ? *value : Plain{};
     }
-  }
-
-  TypeBuilder& Add(std::string name, ArgKind kind, const EnumInfo* enumeration,
-                   std::function<void(Component&, const OperationArg&)> call) {
-    type_.operations.push_back({std::move(name), kind, enumeration, std::move(call)});
-    return *this;
   }
 
   TypeInfo& type_;

@@ -1,60 +1,114 @@
 #include "engine/core/Invoke.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/JsonParse.h"
 #include "engine/core/World.h"
 
 namespace zarq {
+namespace {
 
-bool InvokeOperation(Component& target, const Operation& operation, const nlohmann::json& arg,
-                     World& world, std::string* why) {
-  auto refuse = [&](const std::string& expected) {
-    if (why) *why = target.type().name + "." + operation.name + " takes " + expected;
-    return false;
-  };
-  OperationArg value;
-  switch (operation.arg) {
-    case ArgKind::None:
-      if (!arg.is_null()) return refuse("no argument");
-      break;
+// What a parameter of this kind takes, for messages.
+std::string Expected(const OperationParam& param) {
+  switch (param.kind) {
     case ArgKind::Bool:
-      if (!arg.is_boolean()) return refuse("a bool");
-      value = arg.get<bool>();
-      break;
+      return "a bool";
     case ArgKind::Int:
-      if (!IntOf(arg)) return refuse("an int");
-      value = *IntOf(arg);
-      break;
+      return "an int";
     case ArgKind::Float:
-      if (!FloatOf(arg)) return refuse("a float");
-      value = *FloatOf(arg);
-      break;
+      return "a float";
     case ArgKind::String:
-      if (!arg.is_string()) return refuse("a string");
-      value = arg.get<std::string>();
+      return "a string";
+    case ArgKind::Enum:
+      return "a value of " + param.enumeration->name;
+    case ArgKind::Object:
+      return "the path of an object in the scene";
+    case ArgKind::None:
+    case ArgKind::Several:
       break;
+  }
+  return "no argument";
+}
+
+std::string ExpectedList(const Operation& operation) {
+  std::string list;
+  for (const OperationParam& param : operation.params)
+    list += (list.empty() ? "" : ", ") + Expected(param);
+  return fmt::format("a list of {} arguments [{}]", operation.params.size(), list);
+}
+
+// False when `arg` is not of the parameter's kind.
+bool Convert(const nlohmann::json& arg, const OperationParam& param, World& world,
+             OperationArg& value) {
+  switch (param.kind) {
+    case ArgKind::Bool:
+      if (!arg.is_boolean()) return false;
+      value = arg.get<bool>();
+      return true;
+    case ArgKind::Int:
+      if (!IntOf(arg)) return false;
+      value = *IntOf(arg);
+      return true;
+    case ArgKind::Float:
+      if (!FloatOf(arg)) return false;
+      value = *FloatOf(arg);
+      return true;
+    case ArgKind::String:
+      if (!arg.is_string()) return false;
+      value = arg.get<std::string>();
+      return true;
     case ArgKind::Enum: {
-      const EnumInfo& info = *operation.enumeration;
+      const EnumInfo& info = *param.enumeration;
       if (arg.is_string() && info.ValueOf(arg.get<std::string>())) {
         value = *info.ValueOf(arg.get<std::string>());
-      } else if (IntOf(arg) && info.NameOf(*IntOf(arg))) {
+      } else if (IntOf(arg) && (info.open || info.NameOf(*IntOf(arg)))) {
         value = *IntOf(arg);
       } else {
-        return refuse("a value of " + info.name);
+        return false;
       }
-      break;
+      return true;
     }
     case ArgKind::Object: {
       if (arg.is_null()) {
         value = Ref<SceneObject>();
-        break;
+        return true;
       }
       SceneObject* object = arg.is_string() ? world.FindByPath(arg.get<std::string>()) : nullptr;
-      if (!object) return refuse("the path of an object in the scene");
+      if (!object) return false;
       value = Ref<SceneObject>(object);
-      break;
+      return true;
     }
+    case ArgKind::None:
+    case ArgKind::Several:
+      break;
   }
-  operation.call(target, value);
+  return arg.is_null();
+}
+
+}  // namespace
+
+bool InvokeOperation(Component& target, const Operation& operation, const nlohmann::json& arg,
+                     World& world, std::string* why) {
+  const std::string name = target.type().name + "." + operation.name;
+  auto refuse = [&](const std::string& message) {
+    if (why) *why = name + " " + message;
+    return false;
+  };
+  const std::vector<OperationParam>& params = operation.params;
+  std::vector<OperationArg> values(params.size());
+  if (params.empty()) {
+    if (!arg.is_null()) return refuse("takes no argument");
+  } else if (params.size() == 1) {
+    if (!Convert(arg, params[0], world, values[0])) return refuse("takes " + Expected(params[0]));
+  } else {
+    if (!arg.is_array()) return refuse("takes " + ExpectedList(operation));
+    if (arg.size() != params.size())
+      return refuse(fmt::format("takes {}; given {}", ExpectedList(operation), arg.size()));
+    for (std::size_t i = 0; i < params.size(); ++i)
+      if (!Convert(arg[i], params[i], world, values[i]))
+        return refuse(fmt::format("takes {} as argument {}", Expected(params[i]), i + 1));
+  }
+  operation.callWith(target, values);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Calls a component's named operation with an argument given as JSON (from content or the
-// sim's script), converting it to the operation's argument kind.
+// sim's script), converting it to the operation's parameter kinds: no argument (null) for an
+// operation of none, the value itself for one, a list of one value per parameter for several.
 #include <nlohmann/json.hpp>
 #include <string>
 

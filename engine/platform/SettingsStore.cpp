@@ -10,6 +10,7 @@
 
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace zarq {
@@ -72,7 +73,7 @@ bool ReadWholeFile(const fs::path& file, std::string* text) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(Log& log, fs::path file) : log_(log) {
+SettingsStore::SettingsStore(Log& log, fs::path file, const Time* time) : log_(log), time_(time) {
   Open(std::move(file));
 }
 
@@ -154,8 +155,15 @@ void SettingsStore::DeleteKey(std::string_view key) {
   if (const auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
 }
 
+void SettingsStore::Saved() {
+  if (time_) saves_.push_back({time_->time(), time_->realTimeSinceStartup()});
+}
+
 bool SettingsStore::Flush() {
-  if (file_.empty()) return true;
+  if (file_.empty()) {
+    Saved();
+    return true;
+  }
   Json document = Json::object();
   for (const auto& [key, entry] : unread_) document[key] = entry;
   for (const auto& [key, value] : values_)
@@ -165,8 +173,10 @@ bool SettingsStore::Flush() {
   const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
   std::string error;
   if (MakeDirectories(file_.parent_path(), 0700, &error) &&
-      WriteFileAtomically(file_, text, 0600, &error))
+      WriteFileAtomically(file_, text, 0600, &error)) {
+    Saved();
     return true;
+  }
   log_.Error(fmt::format("SETTINGS: {}: not saved: {}", file_.string(), error));
   return false;
 }

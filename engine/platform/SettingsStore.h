@@ -11,20 +11,29 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/World.h"
 
 namespace zarq {
 
 class Log;
+class Time;
 
 class SettingsStore : public Service {
  public:
   using Value = std::variant<std::string, int, float>;
 
-  // In memory only: Flush writes nothing and succeeds.
-  explicit SettingsStore(Log& log) : log_(log) {}
-  SettingsStore(Log& log, std::filesystem::path file);
+  // A successful Flush, when it happened (for the sim's report).
+  struct Save {
+    double time = 0.0;      // game time
+    double realTime = 0.0;  // real time since start-up
+  };
+
+  // In memory only: Flush writes nothing and succeeds. With `time`, saves() records when each
+  // Flush happened.
+  explicit SettingsStore(Log& log, const Time* time = nullptr) : log_(log), time_(time) {}
+  SettingsStore(Log& log, std::filesystem::path file, const Time* time = nullptr);
 
   // Forgets the current values and loads `file`; a missing file is an empty store.
   void Open(std::filesystem::path file);
@@ -43,6 +52,7 @@ class SettingsStore : public Service {
   // Writes every value to the file (its directory is created if missing); false, with a log
   // line, if that failed.
   bool Flush();
+  const std::vector<Save>& saves() const { return saves_; }
 
   // Every key and its value, keys sorted, for the sim report.
   nlohmann::json ToJson() const;
@@ -53,7 +63,11 @@ class SettingsStore : public Service {
   void Set(std::string_view key, Value value);
   void KeepAside(std::string_view reason);
 
+  void Saved();
+
   Log& log_;
+  const Time* time_ = nullptr;
+  std::vector<Save> saves_;
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, nlohmann::json, std::less<>> unread_;  // entries of no known kind

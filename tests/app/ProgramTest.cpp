@@ -15,6 +15,7 @@
 
 #include "app/Program.h"
 #include "engine/content/TypeRegistry.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
@@ -39,12 +40,7 @@ class ValidateTint : public Asset {
 };
 ZARQ_REGISTER_ASSET(ValidateTint);
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::ReadText;
 
 struct Outcome {
   int exit = -1;
@@ -54,16 +50,6 @@ struct Outcome {
 
 class Program : public ::testing::Test {
  protected:
-  Program() {
-    std::string pattern = (fs::temp_directory_path() / "zarq-program-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-  }
-  ~Program() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // Runs the built program with `args` (already quoted for the shell).
   Outcome Run(const std::string& args) const {
     const fs::path out = dir_ / "stdout.txt";
@@ -85,7 +71,8 @@ class Program : public ::testing::Test {
     return dir_ / name;
   }
 
-  fs::path dir_;
+  test::TempDir temp_{"program"};
+  const fs::path dir_ = temp_.path();
 };
 
 TEST_F(Program, TwoIdenticalSimRunsGiveByteIdenticalReports) {
@@ -143,6 +130,22 @@ TEST_F(Program, SimRunsForTheFramesOrSecondsItIsGiven) {
   const Outcome both = Run(SimArgs("--frames 5 --seconds 1"));
   EXPECT_NE(both.exit, 0);
   EXPECT_TRUE(both.out.empty()) << both.out;
+}
+
+TEST_F(Program, SimTracesOnlyWatchesAtAPositiveInterval) {
+  for (const char* args : {"--trace 0.5", "--trace 0 --watch Camera.fieldOfView",
+                           "--trace -1 --watch Camera.fieldOfView", "--trace soon --watch X.y"}) {
+    SCOPED_TRACE(args);
+    const Outcome run = Run(SimArgs(std::string("--frames 1 ") + args));
+    EXPECT_NE(run.exit, 0);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+  const Outcome run = Run(SimArgs("--frames 6 --trace 0.05 --watch Nowhere#shown"));
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const auto report = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(report.is_discarded()) << run.out;
+  EXPECT_EQ(report["trace"], nlohmann::json::parse(R"([{"t": 0, "Nowhere#shown": null},
+      {"t": 0.05, "Nowhere#shown": null}, {"t": 0.1, "Nowhere#shown": null}])"));
 }
 
 TEST_F(Program, SimRefusesABadScreenSizeAndWritesNoReport) {

@@ -86,9 +86,9 @@ TEST(AudioSourceTest, TheReportHasEveryPlayAndStopWithItsGameTime) {
   nlohmann::ordered_json report;
   scene.audio().AddToReport(report);
   EXPECT_EQ(report["sounds"], nlohmann::ordered_json::parse(R"([
-      {"t": 1.25, "event": "play", "path": "Speaker", "play": 1, "clip": "Clips/Short",
+      {"t": 1.25, "event": "play", "path": "Speaker", "play": 1, "sound": null, "clip": "Clips/Short",
        "volume": 0.3, "pitch": 1.5, "loop": false, "oneShot": false},
-      {"t": 1.35, "event": "stop", "path": "Speaker", "play": 1, "clip": "Clips/Short",
+      {"t": 1.35, "event": "stop", "path": "Speaker", "play": 1, "sound": null, "clip": "Clips/Short",
        "volume": 0.3, "pitch": 1.5, "loop": false, "oneShot": false}])"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Sim.h"
 #include "tests/audio/AudioScene.h"
+#include "tests/support/Fixtures.h"
 
 namespace zarq::test {
 namespace {
@@ -18,9 +19,7 @@ TEST(SoundSimReportTest, RecordsSoundsMusicAndHapticsOfAScriptedRun) {
   std::string error;
   auto events = ParseInputScript(script, &error);
   ASSERT_TRUE(events) << error;
-  SimOptions options;
-  options.platform.content = AudioFixtures();
-  options.scene = "Sounds";
+  SimOptions options = FixtureSim("audio", "Sounds");
   options.seconds = 2.0;
   options.input = *events;
   nlohmann::ordered_json report;
@@ -33,12 +32,15 @@ TEST(SoundSimReportTest, RecordsSoundsMusicAndHapticsOfAScriptedRun) {
   ASSERT_EQ(sounds.size(), 3u) << sounds.dump();
   EXPECT_EQ(sounds[0]["clip"], "Clips/TrackOne");
   EXPECT_EQ(sounds[0]["loop"], true);
+  EXPECT_EQ(sounds[0]["sound"], nullptr);  // music is asked for by stage, not by a sound id
   EXPECT_EQ(sounds[1]["t"], 0.5);
   EXPECT_EQ(sounds[1]["path"], "Effects/AudioSource");
   EXPECT_EQ(sounds[1]["volume"], 0.5);
+  EXPECT_EQ(sounds[1]["sound"], 7);
   EXPECT_EQ(sounds[2]["event"], "end");
   EXPECT_EQ(sounds[2]["t"], 1.0);
   EXPECT_EQ(sounds[2]["play"], sounds[1]["play"]);
+  EXPECT_EQ(sounds[2]["sound"], 7);
   const auto& music = report["music"];
   ASSERT_EQ(music.size(), 2u) << music.dump();
   EXPECT_EQ(music[1]["t"], 2.0);
