@@ -162,6 +162,7 @@ int RunProgram(int argc, char** argv) {
       "PATH#childCount, PATH#Transform.position; .name and .N step into it");
   simCommand->add_option("--trace", sim.trace, "Sample every watch each SECONDS of game time")
       ->check(CLI::PositiveNumber)
+      ->check(Within(0.0, kMaxSimSeconds))
       ->needs(watch);
 
   std::string validateContent = ZARQ_CONTENT_DIR;

@@ -134,7 +134,8 @@ TEST_F(Program, SimRunsForTheFramesOrSecondsItIsGiven) {
 
 TEST_F(Program, SimTracesOnlyWatchesAtAPositiveInterval) {
   for (const char* args : {"--trace 0.5", "--trace 0 --watch Camera.fieldOfView",
-                           "--trace -1 --watch Camera.fieldOfView", "--trace soon --watch X.y"}) {
+                           "--trace -1 --watch Camera.fieldOfView", "--trace soon --watch X.y",
+                           "--trace nan --watch X.y", "--trace inf --watch X.y"}) {
     SCOPED_TRACE(args);
     const Outcome run = Run(SimArgs(std::string("--frames 1 ") + args));
     EXPECT_NE(run.exit, 0);
