@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
 # A long run under the sanitizers: the game from the splash on, with random swipes, for
 # 180,000 physics steps (an hour of game time at 0.02 s a step), its memory sampled as it runs.
+# Every LEVEL seconds the level is ended and the next one loaded, as its completion would, so
+# the run goes through the whole level order and then the levels chosen at random after it.
 # Fails on a sanitizer report, or when memory after the first level grows by more than 5 %.
-# Usage: scripts/soak.sh [SECONDS]   (default 3600: 180,000 steps)
+# Usage: scripts/soak.sh [SECONDS] [LEVEL]   (default 3600: 180,000 steps; 60 s a level)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-3600}"
+level="${2:-60}"
 scripts/setup.sh asan >/dev/null
 work=build/soak
 rm -rf "$work"
 mkdir -p "$work/data"
 
-# Random input, the same every run: a swipe every 0.3 to 2 seconds.
-awk -v seconds="$seconds" 'BEGIN {
-  srand(20); t = 1.0
+# Random input, the same every run: a swipe every 0.3 to 2 seconds, and the end of a level,
+# the progress it saves and the next level's scene every LEVEL seconds.
+awk -v seconds="$seconds" -v level="$level" 'BEGIN {
+  srand(20); t = 1.0; end = level
   while (t < seconds) {
+    if (t > end) {
+      printf "{\"t\": %.3f, \"call\": \"GameManager#GameManager.StageEndNew\"}\n", t
+      printf "{\"t\": %.3f, \"call\": \"GameManager#GameManager.AdvanceLevelOnCompletion\"}\n", t + 2
+      printf "{\"t\": %.3f, \"call\": \"ZarqPrefab/Black#Black.OpenScene\", \"arg\": \"Level\"}\n", t + 3
+      t += 5; end += level
+    }
     x = 200 + int(rand() * 680); y = 300 + int(rand() * 1200)
     printf "{\"t\": %.3f, \"pointer\": \"down\", \"x\": %d, \"y\": %d}\n", t, x, y
     for (k = 1; k <= 4; k++) {
@@ -29,7 +39,7 @@ awk -v seconds="$seconds" 'BEGIN {
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 build/asan/zarq sim --seconds "$seconds" --data-dir "$work/data" --input "$work/input.jsonl" \
-  --out "$work/report.json" 2>"$work/stderr.txt" &
+  --watch GameDatas.levelInd --trace "$level" --out "$work/report.json" 2>"$work/stderr.txt" &
 sim=$!
 : >"$work/memory.txt"
 while kill -0 "$sim" 2>/dev/null; do
@@ -53,4 +63,6 @@ awk '{ rss[NR] = $2 } END {
          NR, first, top, growth
   exit growth > 5.0
 }' "$work/memory.txt"
-echo "soak: $seconds s of game time, no sanitizer report; the report is $work/report.json"
+levels=$(grep -c '"gameStarted"' "$work/report.json" || true)
+echo "soak: $seconds s of game time, $levels levels started, no sanitizer report;" \
+  "the report is $work/report.json"

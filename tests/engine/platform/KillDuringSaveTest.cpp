@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
@@ -47,9 +48,8 @@ int Rounds() {
 }
 
 TEST(KillDuringSave, EveryReopenHoldsTheOldRecordOrTheNewOneAndNoTemporary) {
-  std::string pattern = (fs::temp_directory_path() / "zarq-kill-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const test::TempDir temp("kill");
+  const fs::path& dir = temp.path();
   const fs::path file = dir / "settings.json";
   std::mt19937 random(20);
   std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
@@ -90,7 +90,6 @@ TEST(KillDuringSave, EveryReopenHoldsTheOldRecordOrTheNewOneAndNoTemporary) {
   RecordProperty("killedMidSave", killedMidSave);
   std::printf("%d kills, %d saves, %d kills left a temporary file\n", Rounds(), last,
               killedMidSave);
-  fs::remove_all(dir);
 }
 
 }  // namespace
