@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/SimUi.h"
 #include "engine/core/JsonParse.h"
 
 namespace zarq {
@@ -121,7 +122,8 @@ bool ParseEvent(const Json& line, ScriptEvent& out, std::string& why) {
     out.phase = line["app"].get<std::string>();
     return true;
   }
-  why = "names no event (pointer, touch, key, axis, call or app)";
+  if (line.contains("press")) return ParsePressEvent(line, out, why);
+  why = "names no event (pointer, touch, key, axis, call, app or press)";
   return false;
 }
 

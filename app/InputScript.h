@@ -7,6 +7,7 @@
 //   {"t": 2.0, "call": "Canvas/Next#UIButton.Press", "arg": 3}
 //   {"t": 2.5, "call": "Shelf#Rack.Place", "arg": [2, "Top", 0.5]}   (several parameters)
 //   {"t": 5.0, "app": "pause"}
+//   {"t": 6.0, "press": "ZarqPrefab/GameUI/Canvas/Pause"}  (taps a control: app/SimUi.h)
 // Events fire in the first frame at or after their time, in file order.
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@
 namespace zarq {
 
 struct ScriptEvent {
-  enum class Kind { Pointer, Touch, Key, Axis, Call, App };
+  enum class Kind { Pointer, Touch, Key, Axis, Call, App, Press };
   int line = 0;
   double t = 0.0;
   Kind kind = Kind::Pointer;
@@ -25,7 +26,7 @@ struct ScriptEvent {
   int fingerId = 0;
   float x = 0.0f;
   float y = 0.0f;
-  std::string name;  // key, axis, or the call's target "PATH#Type.Operation"
+  std::string name;  // key, axis, the call's target "PATH#Type.Operation", the pressed path
   bool down = false;
   float value = 0.0f;
   nlohmann::json arg;  // the call's argument: null for none, a list for several

@@ -18,6 +18,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UserInterface.h"
 
 namespace zarq {
 
@@ -64,6 +65,7 @@ std::unique_ptr<World> MakeWorld(const PlatformOptions& options) {
   world->AddService<Haptics>(*time);
   world->AddService<RenderSettings>();
   world->AddService<CameraDirector>();
+  world->AddService<UserInterface>(*world);
   return world;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/SimUi.h"
+
 #include "engine/camera/CameraDirector.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Invoke.h"
@@ -47,6 +49,9 @@ void Fire(World& world, const ScriptEvent& event) {
         world.log().Error("SIM: input line " + std::to_string(event.line) + ": " + why);
       break;
     }
+    case ScriptEvent::Kind::Press:
+      FirePress(world, event);
+      break;
     case ScriptEvent::Kind::App:
       if (event.phase == "pause")
         world.SendAppPaused(true);

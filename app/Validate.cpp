@@ -10,6 +10,7 @@
 #include "engine/content/ContentChecks.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/UIBinding.h"
 
 namespace zarq {
 namespace {
@@ -138,6 +139,7 @@ std::vector<ContentError> ValidateContent(const std::filesystem::path& content,
     }
     const bool scene = path.rfind("Scenes/", 0) == 0;
     for (SceneObject* root : resources.BuildFile(path, scene, errors, nullptr)) {
+      CheckBindings(*root, path + ".json", errors);
       eventNames.CheckObject(path + ".json", *root);
       world->Destroy(*root);
     }

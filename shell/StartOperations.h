@@ -16,11 +16,12 @@ class StartOperations : public Component {
   void OnFrame() override;
   void OnAppPaused(bool paused) override;
   void OnAppQuits() override;
+  // Writes the record to the store at once.
+  void SaveData();
   static void Describe(TypeBuilder<StartOperations>& type);
 
  private:
   void LoadData();
-  void SaveData();
   void TakeFirstRunValues();
   void TakeFirstRunValues(GameDatas& data) const;
 };

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -205,6 +206,23 @@ void Animation::Animate(World& world) {
   // By index: an event may enable another animator.
   for (std::size_t i = 0; i < animators_.size(); ++i)
     if (animators_[i]->isActive()) animators_[i]->Advance(deltaTime);
+}
+
+}  // namespace zarq
+
+namespace zarq {
+
+// Just shown, an animator plays its default state from the next animation step on.
+const AnimationState* Animator::currentClip() const {
+  if (!controller) return nullptr;
+  return controller->FindState(state.empty() ? controller->defaultState : state);
+}
+
+float Animator::currentClipLength() const {
+  const AnimationState* clip = currentClip();
+  if (!clip) return 0.0f;
+  const float rate = std::abs(speed * clip->speed);
+  return rate > 0.0f ? clip->length / rate : clip->length;
 }
 
 }  // namespace zarq

@@ -35,6 +35,10 @@ class Animator : public Component {
   // Switches to a state at once, from its start.
   void Play(const std::string& stateName);
   bool IsInState(std::string_view stateName) const { return state == stateName; }
+  // The clip playing now on the base layer (nullptr: none), its length in seconds at the
+  // animator's speed and the state's own.
+  const AnimationState* currentClip() const;
+  float currentClipLength() const;
 
   void OnEnabled() override;
   void OnDisabled() override;

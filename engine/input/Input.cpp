@@ -58,7 +58,43 @@ void Input::BeginFrame(World&) {
   gestures_.Send(*this);
 }
 
+bool Input::Caught(const Event& event) {
+  if (!catcher_) return false;
+  if (event.kind == Event::Kind::PointerDown) {
+    pointerCaught_ = catcher_->CatchPress(PointerCatcher::kPointerSource, event.position);
+    return pointerCaught_;
+  }
+  if (event.kind == Event::Kind::PointerMove || event.kind == Event::Kind::PointerUp) {
+    if (!pointerCaught_) return false;
+    if (event.kind == Event::Kind::PointerMove) {
+      catcher_->CaughtMove(PointerCatcher::kPointerSource, event.position);
+    } else {
+      pointerCaught_ = false;
+      catcher_->CaughtRelease(PointerCatcher::kPointerSource, event.position);
+    }
+    return true;
+  }
+  if (event.kind != Event::Kind::Touch) return false;
+  auto caught = std::find(fingersCaught_.begin(), fingersCaught_.end(), event.fingerId);
+  if (event.phase == TouchPhase::Began) {
+    // A finger the game already follows stays the game's.
+    if (caught != fingersCaught_.end() || FindTouch(event.fingerId)) return false;
+    if (!catcher_->CatchPress(event.fingerId, event.position)) return false;
+    fingersCaught_.push_back(event.fingerId);
+    return true;
+  }
+  if (caught == fingersCaught_.end()) return false;
+  if (event.phase == TouchPhase::Ended) {
+    fingersCaught_.erase(caught);
+    catcher_->CaughtRelease(event.fingerId, event.position);
+  } else {
+    catcher_->CaughtMove(event.fingerId, event.position);
+  }
+  return true;
+}
+
 void Input::Apply(const Event& event) {
+  if (Caught(event)) return;
   switch (event.kind) {
     case Event::Kind::PointerDown:
       pointer_ = pressedAt_ = event.position;

@@ -13,6 +13,10 @@
 // Going down at a new place is a jump of the pointer, not movement.
 // After the events take effect, Input sends the gesture events and the pointer-drag hooks
 // (see Gestures.h).
+//
+// Taps reach the interface first: a press that the pointer catcher takes (one that lands on
+// a control) is its own until it lifts, and the game sees none of it: no press, hold, move
+// or release of the pointer, no touch of that finger.
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +29,18 @@
 namespace zarq {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// Takes presses that land on the interface. `source` is kPointerSource for the pointer, else
+// the finger id of a touch.
+class PointerCatcher {
+ public:
+  static constexpr int kPointerSource = -1;
+  virtual ~PointerCatcher() = default;
+  // True when the press is the catcher's; its moves and release then come to it.
+  virtual bool CatchPress(int source, Vec2 at) = 0;
+  virtual void CaughtMove(int source, Vec2 at) = 0;
+  virtual void CaughtRelease(int source, Vec2 at) = 0;
+};
 
 struct Touch {
   int fingerId = 0;
@@ -73,6 +89,9 @@ class Input : public Service {
   void RemoveDragArea(SceneObject& object) { gestures_.RemoveDragArea(object); }
   SceneObject* dragged() const { return gestures_.dragged(); }
 
+  // The interface that taps reach first; nullptr: every tap goes to the game.
+  void SetPointerCatcher(PointerCatcher* catcher) { catcher_ = catcher; }
+
   void BeginFrame(World& world) override;
   void Forget(Component& component) override { gestures_.Forget(component); }
 
@@ -89,6 +108,7 @@ class Input : public Service {
   };
   static Event MakeEvent(Event::Kind kind, Vec2 position);
   void Apply(const Event& event);
+  bool Caught(const Event& event);
   float SetAxisValue(std::string_view axis) const;
   float KeyAxis(std::string_view positive, std::string_view positiveToo, std::string_view negative,
                 std::string_view negativeToo) const;
@@ -107,6 +127,9 @@ class Input : public Service {
   std::vector<std::string> keysReleased_;
   std::map<std::string, float, std::less<>> axes_;
   Gestures gestures_;
+  PointerCatcher* catcher_ = nullptr;
+  bool pointerCaught_ = false;
+  std::vector<int> fingersCaught_;
 };
 
 }  // namespace zarq

@@ -3,7 +3,10 @@
 namespace zarq {
 
 void UIText::Describe(TypeBuilder<UIText>& type) {
-  type.Field("text", &UIText::text).Field("color", &UIText::color);
+  type.Field("text", &UIText::text)
+      .Field("color", &UIText::color)
+      .Field("fontSize", &UIText::fontSize)
+      .Field("alignment", &UIText::alignment);
 }
 ZARQ_REGISTER(UIText);
 
