@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A long run under the sanitizers: the game from the splash on, with random swipes, for
 # 180,000 physics steps (an hour of game time at 0.02 s a step), its memory sampled as it runs.
-# Every LEVEL seconds the level is ended and the next one loaded, as its completion would, so
-# the run goes through the whole level order and then the levels chosen at random after it.
+# Every LEVEL seconds a level still running is ended and the panel's next (or retry) button
+# pressed, so the run goes through the whole level order and the levels chosen after it.
 # Fails on a sanitizer report, or when memory after the first level grows by more than 5 %.
 # Usage: scripts/soak.sh [SECONDS] [LEVEL]   (default 3600: 180,000 steps; 60 s a level)
 set -euo pipefail
@@ -14,15 +14,15 @@ work=build/soak
 rm -rf "$work"
 mkdir -p "$work/data"
 
-# Random input, the same every run: a swipe every 0.3 to 2 seconds, and the end of a level,
-# the progress it saves and the next level's scene every LEVEL seconds.
-awk -v seconds="$seconds" -v level="$level" 'BEGIN {
+# Random input, the same every run: a swipe every 0.3 to 2 seconds, and every LEVEL seconds
+# the end of the level and a press of the button that leads on from it.
+awk -v seconds="$seconds" -v level="$level" -v ui=ZarqPrefab/GameUI 'BEGIN {
   srand(20); t = 1.0; end = level
   while (t < seconds) {
     if (t > end) {
       printf "{\"t\": %.3f, \"call\": \"GameManager#GameManager.StageEndNew\"}\n", t
-      printf "{\"t\": %.3f, \"call\": \"GameManager#GameManager.AdvanceLevelOnCompletion\"}\n", t + 2
-      printf "{\"t\": %.3f, \"call\": \"ZarqPrefab/Black#Black.OpenScene\", \"arg\": \"Level\"}\n", t + 3
+      printf "{\"t\": %.3f, \"press\": \"%s/LevelComplete/Continue/NextButton\"}\n", t + 2, ui
+      printf "{\"t\": %.3f, \"press\": \"%s/GameOver/Continue/RetryButton\"}\n", t + 2.5, ui
       t += 5; end += level
     }
     x = 200 + int(rand() * 680); y = 300 + int(rand() * 1200)
