@@ -4,10 +4,11 @@
 # Every LEVEL seconds a level still running is ended and the panel's next (or retry) button
 # pressed, so the run goes through the whole level order and the levels chosen after it.
 # Fails on a sanitizer report, or when memory after the first level grows by more than 5 %.
-# Usage: scripts/soak.sh [SECONDS] [LEVEL]   (default 3600: 180,000 steps; 60 s a level)
+# Usage: scripts/soak.sh [SECONDS] [LEVEL]   (default 3630 s, for slow motion takes some
+# game time away: 180,000 steps; 60 s a level)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-3600}"
+seconds="${1:-3630}"
 level="${2:-60}"
 scripts/setup.sh asan >/dev/null
 work=build/soak
@@ -44,8 +45,8 @@ sim=$!
 : >"$work/memory.txt"
 while kill -0 "$sim" 2>/dev/null; do
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$sim/status" 2>/dev/null || true)
-  [ -n "$rss" ] && echo "$SECONDS $rss" >>"$work/memory.txt"
-  sleep 2
+  [ -n "$rss" ] && echo "$rss" >>"$work/memory.txt"
+  sleep 0.5
 done
 status=0
 wait "$sim" || status=$?
@@ -54,15 +55,21 @@ if [ "$status" -ne 0 ] || grep -q "Sanitizer\|runtime error" "$work/stderr.txt";
   echo "soak: the sim failed (exit $status); see $work/stderr.txt" >&2
   exit 1
 fi
-# The first level's memory is the sample a tenth of the way in; after it, the largest.
-awk '{ rss[NR] = $2 } END {
-  first = rss[int(NR / 10) + 1]; top = first
-  for (i = int(NR / 10) + 1; i <= NR; i++) if (rss[i] > top) top = rss[i]
+# The first level's memory is the sample a tenth of the way in; after it, the largest. The
+# last two seconds are left out: the sim builds its report then, and the leak check walks
+# the heap, after the last frame has run.
+awk '{ rss[NR] = $1 } END {
+  last = NR - 4; from = int(last / 10) + 1
+  if (last < from) { print "soak: too few memory samples"; exit 1 }
+  first = rss[from]; top = first
+  for (i = from; i <= last; i++) if (rss[i] > top) top = rss[i]
   growth = (top - first) * 100.0 / first
   printf "soak: %d samples, memory after the first level %d kB, largest %d kB (%+.1f %%)\n",
-         NR, first, top, growth
+         last, first, top, growth
   exit growth > 5.0
 }' "$work/memory.txt"
 levels=$(grep -c '"gameStarted"' "$work/report.json" || true)
-echo "soak: $seconds s of game time, $levels levels started, no sanitizer report;" \
-  "the report is $work/report.json"
+time=$(sed -n 's/^  "time": \([0-9.]*\),$/\1/p' "$work/report.json")
+steps=$(awk -v time="$time" 'BEGIN { printf "%d", time / 0.02 }')
+echo "soak: $time s of game time ($steps physics steps), $levels levels started," \
+  "no sanitizer report; the report is $work/report.json"
