@@ -58,7 +58,7 @@ void RagdollPuppet::OnPhysicsStep() {
   if (mode == PuppetMode::Disabled) return;
   const float weight = mode == PuppetMode::Kinematic ? 1.0f : Clamp01(pinWeight) * killFade_ * hold;
   if (weight <= 0.0f) return;
-  for (Muscle& each : muscles) Follow(each, weight, step);
+  for (Muscle& each : muscles) Follow(each, weight);
 }
 
 void RagdollPuppet::TakeMode() {
@@ -70,7 +70,7 @@ void RagdollPuppet::TakeMode() {
     if (each.rigidbody) each.rigidbody->isKinematic = mode == PuppetMode::Kinematic;
 }
 
-void RagdollPuppet::Follow(Muscle& each, float weight, float step) {
+void RagdollPuppet::Follow(Muscle& each, float weight) {
   if (!each.rigidbody || !each.target) return;
   RigidBody& body = *each.rigidbody;
   const Transform& target = each.target->transform();
@@ -78,7 +78,8 @@ void RagdollPuppet::Follow(Muscle& each, float weight, float step) {
   const Vec3 to = Lerp(from, target.position(), weight);
   body.MovePosition(to);
   body.MoveRotation(Slerp(body.transform().rotation(), target.rotation(), weight));
-  if (!body.isKinematic) body.velocity = (to - from) / step;
+  // Held, a simulated muscle gathers no speed of its own (gravity would pile up in it).
+  if (!body.isKinematic) body.velocity = Vec3(0.0f);
 }
 
 void RagdollPuppet::HoldStill() {

@@ -7,10 +7,10 @@
 // pinned: `pinWeight`, times the kill fade (1 while alive; from the kill on it falls to 0 over
 // `killDuration` seconds), times its behaviour's hold (see PuppetBehaviour: 1 as a puppet, 0
 // unpinned, rising over `blendTime` while getting up). A pinned muscle is moved that share of
-// the way to its target and given the velocity of that move, so that it keeps its swing when it
-// lets go. Mode Kinematic makes every muscle body kinematic and holds it on its target; mode
-// Active makes them simulated (each once, when the mode is taken); Disabled leaves the bodies
-// alone. A frozen puppet holds its muscles still and kinematic where they are.
+// the way to its target and holds no speed of its own; let go, it starts from rest. Mode Kinematic
+// makes every muscle body kinematic and holds it on its target; mode Active makes them simulated
+// (each once, when the mode is taken); Disabled leaves the bodies alone. A frozen puppet holds its
+// muscles still and kinematic where they are.
 #include <string>
 #include <vector>
 
@@ -55,7 +55,7 @@ class RagdollPuppet : public Component {
 
  private:
   void TakeMode();
-  void Follow(Muscle& muscle, float weight, float step);
+  void Follow(Muscle& muscle, float weight);
   void HoldStill();
 
   float killFade_ = 1.0f;
