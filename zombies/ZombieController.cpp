@@ -159,8 +159,8 @@ void ZombieController::SetZombieSkin() {
   ShowAll(_zombiBossSkins, false);
   skinId = world().random().Range(0, static_cast<int>(_zombiSkins.size()));
   hitSkinId = world().random().Range(0, static_cast<int>(_zombiHitSkins.size()));
-  if (static_cast<std::size_t>(skinId) < _zombiSkins.size() && _zombiSkins[skinId])
-    _zombiSkins[static_cast<std::size_t>(skinId)]->SetShown(true);
+  const auto shown = static_cast<std::size_t>(skinId);
+  if (shown < _zombiSkins.size() && _zombiSkins[shown]) _zombiSkins[shown]->SetShown(true);
   // The stage set-up shows a boss larger.
   if (!boss && object().parent()) object().parent()->transform().localScale = Vec3(1.0f);
 }

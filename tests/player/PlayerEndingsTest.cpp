@@ -4,10 +4,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PuppetBehaviour.h"
 #include "engine/physics/RagdollPuppet.h"
 #include "engine/physics/RigidBody.h"
 #include "level/GameManager.h"
+#include "player/EndingVolume.h"
 #include "tests/support/LogText.h"
 #include "tests/support/Records.h"
 #include "tests/support/ZombieScene.h"
@@ -126,6 +128,31 @@ TEST_F(PlayerEndings, GettingWellRunsAgainAfterThreeAndAHalfSeconds) {
   EXPECT_EQ(Animation().state, "Idle");
   test::RunSeconds(*world_, 0.2);
   EXPECT_EQ(Animation().state, "Run");
+}
+
+TEST_F(PlayerEndings, AVolumeTakesTheRunnerToItsEndingAndNothingElse) {
+  struct Case {
+    EndingKind ending;
+    bool ZarqPlayerController::*flag;
+  };
+  for (const Case c : {Case{EndingKind::Water, &ZarqPlayerController::touchedWater},
+                       Case{EndingKind::FallEdge, &ZarqPlayerController::gameEnded},
+                       Case{EndingKind::Finish, &ZarqPlayerController::stopCharacter}}) {
+    SetUp();
+    player_->object().AddComponent<BoxCollider>().isTrigger = true;
+    SceneObject& stranger = world_->CreateObject("Stranger");
+    stranger.transform().localPosition = Vec3(0.0f, 0.0f, 5.0f);
+    stranger.AddComponent<BoxCollider>().isTrigger = true;
+    SceneObject& volume = world_->CreateObject("Volume");
+    volume.transform().localPosition = Vec3(0.0f, 0.0f, 5.0f);
+    volume.AddComponent<BoxCollider>().isTrigger = true;
+    volume.AddComponent<EndingVolume>().ending = c.ending;
+    test::RunFrames(*world_, 2);
+    EXPECT_FALSE(player_->*c.flag) << static_cast<int>(c.ending);  // not the runner's touch
+    volume.transform().localPosition = Vec3(0.0f);
+    test::RunFrames(*world_, 2);
+    EXPECT_TRUE(player_->*c.flag) << static_cast<int>(c.ending);
+  }
 }
 
 }  // namespace
