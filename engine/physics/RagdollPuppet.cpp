@@ -61,6 +61,16 @@ void RagdollPuppet::OnPhysicsStep() {
   for (Muscle& each : muscles) Follow(each, weight);
 }
 
+void RagdollPuppet::OnAfterFrame() {
+  if (mode != PuppetMode::Active || state == PuppetState::Frozen) return;
+  for (Muscle& each : muscles) {
+    if (!each.rigidbody || !each.target) continue;
+    const Transform& muscle = each.rigidbody->transform();
+    each.target->transform().SetPosition(muscle.position());
+    each.target->transform().SetRotation(muscle.rotation());
+  }
+}
+
 void RagdollPuppet::TakeMode() {
   if (modeTaken_ && takenMode_ == mode) return;
   modeTaken_ = true;

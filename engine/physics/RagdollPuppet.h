@@ -11,6 +11,11 @@
 // makes every muscle body kinematic and holds it on its target; mode Active makes them simulated
 // (each once, when the mode is taken); Disabled leaves the bodies alone. A frozen puppet holds its
 // muscles still and kinematic where they are.
+//
+// In mode Active the character's bones follow the ragdoll: after each frame every target takes
+// its muscle's position and rotation (not its scale), so that what hangs on the bones (the
+// character's look) falls and tumbles with the muscles. Nothing animates the bones back: a
+// puppet that gets up is pinned where it lies.
 #include <string>
 #include <vector>
 
@@ -51,6 +56,7 @@ class RagdollPuppet : public Component {
   float pinned() const;
 
   void OnPhysicsStep() override;
+  void OnAfterFrame() override;
   static void Describe(TypeBuilder<RagdollPuppet>& type);
 
  private:

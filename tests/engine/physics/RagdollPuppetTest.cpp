@@ -57,6 +57,8 @@ TEST_F(RagdollPuppetTest, UnpinnedMusclesFallAndGettingUpPinsThemAgainOverTheBle
   behaviour->Unpin();
   Steps(10);
   EXPECT_LT(Body(0).transform().position().y, 1.99f);
+  // The bones follow the ragdoll down.
+  test::ExpectNear(Target(0).transform().position(), Body(0).transform().position());
   puppet->blendTime = 0.2f;
   behaviour->GetUp();
   Steps(5);
