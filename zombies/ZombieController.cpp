@@ -290,10 +290,16 @@ void ZombieController::PlanPathTo(Vec3 target) {
   WalkableArea* area = agent.area ? agent.area.get() : world().FindFirst<WalkableArea>();
   NavPath path;
   if (area && area->CalculatePath(transform().position(), target, path) &&
-      path.status == NavPathStatus::Complete)
+      path.status == NavPathStatus::Complete) {
     agent.SetPath(path);
-  else
-    agent.SetDestination(target);
+    return;
+  }
+  // Short of the target, the agent heads for it as a destination: as near as the ground goes.
+  if (path.status == NavPathStatus::Partial && agent.SetPath(path)) {
+    agent.destination = target;
+    return;
+  }
+  agent.SetDestination(target);
 }
 
 void ZombieController::CalculatePathToPlayerFollow() {

@@ -102,28 +102,42 @@ WalkableArea::Cell WalkableArea::CellOf(Vec3 point) const {
 }
 
 Vec3 WalkableArea::CentreOf(Cell cell) const {
-  return {origin_.x + (static_cast<float>(cell.x) + 0.5f) * cell_, transform().position().y,
+  return {origin_.x + (static_cast<float>(cell.x) + 0.5f) * cell_, builtAt_.y,
           origin_.y + (static_cast<float>(cell.z) + 0.5f) * cell_};
 }
 
+// Ring by ring outward from the nearest cell of the grid, until no nearer cell can be left.
 bool WalkableArea::NearestWalkable(Vec3 point, Cell& found) const {
+  if (columns_ == 0 || rows_ == 0) return false;
   const Cell at = CellOf(point);
   if (Walkable(at.x, at.z)) {
     found = at;
     return true;
   }
+  const Cell from{std::clamp(at.x, 0, columns_ - 1), std::clamp(at.z, 0, rows_ - 1)};
   float best = std::numeric_limits<float>::max();
   bool any = false;
-  for (int z = 0; z < rows_; ++z)
-    for (int x = 0; x < columns_; ++x) {
-      if (!Walkable(x, z)) continue;
+  const int rings = std::max(columns_, rows_);
+  for (int ring = 0; ring <= rings; ++ring) {
+    // Every cell of this ring lies at least (ring - 1) cells from the start.
+    if (any && static_cast<float>(ring - 1) * cell_ > best) break;
+    const auto consider = [&](int x, int z) {
+      if (!Walkable(x, z)) return;
       const float distance = GroundDistance(CentreOf({x, z}), point);
       if (distance < best) {
         best = distance;
         found = {x, z};
         any = true;
       }
+    };
+    if (ring == 0) consider(from.x, from.z);
+    for (int i = -ring; i < ring; ++i) {
+      consider(from.x + i, from.z - ring);
+      consider(from.x + ring, from.z + i);
+      consider(from.x - i, from.z + ring);
+      consider(from.x - ring, from.z - i);
     }
+  }
   return any;
 }
 
@@ -206,7 +220,7 @@ bool WalkableArea::CalculatePath(Vec3 from, Vec3 to, NavPath& path) {
   Cell start;
   Cell goal;
   if (!NearestWalkable(from, start) || !NearestWalkable(to, goal)) return false;
-  const float height = transform().position().y;
+  const float height = builtAt_.y;
   const Cell fromCell = CellOf(from);
   Vec3 begin = Walkable(fromCell.x, fromCell.z) ? from : CentreOf(start);
   begin.y = height;
