@@ -16,9 +16,23 @@ class AnimatorExtrasTest : public ::testing::Test {
     world.AddService<Animation>();
     auto controller = std::make_shared<AnimatorController>();
     controller->defaultState = "Idle";
-    controller->states = {{"Idle", "Breathe", 1.0f, true, 1.0f, "", {}},
-                          {"Walk", "Stride", 1.0f, false, 1.0f, "Idle", {}}};
-    controller->transitions = {{"Idle", "Walk", "Go", ConditionKind::Trigger, 0.0f, 0.25f}};
+    AnimationState idle;
+    idle.name = "Idle";
+    idle.clip = "Breathe";
+    idle.length = 1.0f;
+    idle.loop = true;
+    AnimationState walk;
+    walk.name = "Walk";
+    walk.clip = "Stride";
+    walk.length = 1.0f;
+    walk.next = "Idle";
+    controller->states = {idle, walk};
+    AnimationTransition go;
+    go.from = "Idle";
+    go.to = "Walk";
+    go.parameter = "Go";
+    go.duration = 0.25f;
+    controller->transitions = {go};
     animator = &world.CreateObject("Body").AddComponent<Animator>();
     animator->controller = AssetRef<AnimatorController>(controller);
     longStride = std::make_shared<AnimationClip>();
