@@ -24,8 +24,8 @@ run() {
     --input "$golden/first-level.input.jsonl" --trace 1 \
     --watch GameDatas.levelInd --watch GameDatas.gemCount --watch GameDatas.coinCount \
     --watch GameManager.levelFinished --watch FridgeScript.clicked --watch FridgeScript.dressInt \
-    --watch FridgeScript.addNewMilk --watch 'Lv10/Confetti#shown' \
-    --watch 'Lv10/Wardrobe/Doors/LongDoorRight#Transform.localRotation' --out "$1"
+    --watch FridgeScript.addNewMilk --watch 'Lv21/Confetti#shown' \
+    --watch 'Lv21/Wardrobe/Doors/LongDoorRight#Transform.localRotation' --out "$1"
 }
 
 if [[ "${1:-}" == "--check" ]]; then

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the wardrobe game's content: the four wardrobe levels (content/Levels/Lv10..Lv13), the
+"""Writes the wardrobe game's content: the four wardrobe levels (content/Levels/Lv21..Lv24), the
 thirteen item templates and the marker (content/Wardrobe/), their materials, and the sim scripts
 that finish each level as a player would (tests/minigames/wardrobe-level*.input.jsonl).
 
@@ -315,7 +315,7 @@ def loose(layout, group, kind, count, start, step, per_row):
 
 
 # --- Levels -----------------------------------------------------------------------------------
-LEVELS = {10: 1, 11: 2, 12: 3, 13: 4}  # file number: play position
+LEVELS = {21: 1, 22: 2, 23: 3, 24: 4}  # file number: play position
 
 
 def refs(layout, *paths):

@@ -65,8 +65,8 @@ struct LevelCase {
 };
 
 TEST(WardrobeLevelsTest, EachLevelIsFinishedByItsScriptOnceWithItsConfetti) {
-  for (const LevelCase play : {LevelCase{1, "Lv10", 10.0, 5}, LevelCase{2, "Lv11", 30.0, 50},
-                               LevelCase{3, "Lv12", 30.0, 35}, LevelCase{4, "Lv13", 10.0, 5}}) {
+  for (const LevelCase play : {LevelCase{1, "Lv21", 10.0, 5}, LevelCase{2, "Lv22", 30.0, 50},
+                               LevelCase{3, "Lv23", 30.0, 35}, LevelCase{4, "Lv24", 10.0, 5}}) {
     SCOPED_TRACE(play.file);
     const std::string confetti = std::string(play.file) + "/Confetti#shown";
     const Json report = PlayShippedScript(play.level, play.seconds,
@@ -88,16 +88,16 @@ TEST(WardrobeLevelsTest, EachLevelIsFinishedByItsScriptOnceWithItsConfetti) {
 TEST(WardrobeLevelsTest, LevelTwosDoneButtonClosesWhatItsViewShowedAndReturnsTheView) {
   const Json report =
       PlayShippedScript(2, 30.0,
-                        {"Lv11/Wardrobe/Doors/ShelfDoor#Transform.localRotation",
-                         "Lv11/Wardrobe/SmallSection/DrawerTop#Transform.localPosition",
-                         "Lv11/Wardrobe/SmallSection/DrawerTop#BoxScr.IsOpen",
-                         "Lv11/Wardrobe/Doors/ShelfDoor#BoxScr.IsOpen"});
+                        {"Lv22/Wardrobe/Doors/ShelfDoor#Transform.localRotation",
+                         "Lv22/Wardrobe/SmallSection/DrawerTop#Transform.localPosition",
+                         "Lv22/Wardrobe/SmallSection/DrawerTop#BoxScr.IsOpen",
+                         "Lv22/Wardrobe/Doors/ShelfDoor#BoxScr.IsOpen"});
   const Json& watch = report["watch"];
-  const double yaw = watch["Lv11/Wardrobe/Doors/ShelfDoor#Transform.localRotation"][1];
+  const double yaw = watch["Lv22/Wardrobe/Doors/ShelfDoor#Transform.localRotation"][1];
   EXPECT_NEAR(std::fmod(yaw + 360.0, 360.0), 270.0, 0.01);  // shut again
-  EXPECT_EQ(watch["Lv11/Wardrobe/SmallSection/DrawerTop#Transform.localPosition"][2], 0.0);
-  EXPECT_EQ(watch["Lv11/Wardrobe/SmallSection/DrawerTop#BoxScr.IsOpen"], false);
-  EXPECT_EQ(watch["Lv11/Wardrobe/Doors/ShelfDoor#BoxScr.IsOpen"], false);
+  EXPECT_EQ(watch["Lv22/Wardrobe/SmallSection/DrawerTop#Transform.localPosition"][2], 0.0);
+  EXPECT_EQ(watch["Lv22/Wardrobe/SmallSection/DrawerTop#BoxScr.IsOpen"], false);
+  EXPECT_EQ(watch["Lv22/Wardrobe/Doors/ShelfDoor#BoxScr.IsOpen"], false);
   EXPECT_EQ(report["camera"]["live"], "Overview");  // the success returns the overview
 }
 
@@ -174,18 +174,18 @@ TEST(WardrobeLevelsTest, TheRemoveButtonTakesAPlacedDressAwayAndDoneEndsIt) {
   const Json report =
       PlayLevel(1, script, 9.0,
                 {"FridgeScript.dressInt", "FridgeScript.destroyActive",
-                 "FridgeScript.newaddedObject", "Lv10/Wardrobe/Long/Holder#BoxCollider.enabled"});
+                 "FridgeScript.newaddedObject", "Lv21/Wardrobe/Long/Holder#BoxCollider.enabled"});
   const Json& trace = report["trace"];
   const auto sampleAt = [&](double t) { return trace[static_cast<std::size_t>(t * 10 + 0.5)]; };
   EXPECT_EQ(sampleAt(6.4)["FridgeScript.dressInt"], 1);
   EXPECT_EQ(sampleAt(6.4)["FridgeScript.newaddedObject"].size(), 1u);
-  EXPECT_EQ(sampleAt(6.4)["Lv10/Wardrobe/Long/Holder#BoxCollider.enabled"], false);
+  EXPECT_EQ(sampleAt(6.4)["Lv21/Wardrobe/Long/Holder#BoxCollider.enabled"], false);
   EXPECT_EQ(sampleAt(6.7)["FridgeScript.destroyActive"], true);
   EXPECT_EQ(sampleAt(7.5)["FridgeScript.newaddedObject"].size(), 0u);
   EXPECT_EQ(sampleAt(7.5)["FridgeScript.dressInt"], 1);
   const Json& end = report["watch"];
   EXPECT_EQ(end["FridgeScript.destroyActive"], false);
-  EXPECT_EQ(end["Lv10/Wardrobe/Long/Holder#BoxCollider.enabled"], true);
+  EXPECT_EQ(end["Lv21/Wardrobe/Long/Holder#BoxCollider.enabled"], true);
 }
 
 }  // namespace
