@@ -34,10 +34,10 @@ class BeautyRunTest : public test::DirectorScene {
     return item;
   }
 
-  // Into the volume at `gateZ` and one frame on.
+  // Into the volume at `gateZ`, and on for two frames: at least one physics step.
   void Reach(SceneObject& item, float gateZ) {
     item.transform().SetPosition({0.0f, 0.0f, gateZ});
-    world_->Step(test::kFrame);
+    test::RunFrames(*world_, 2);
   }
 
   Text3D& warning() const { return *Object("Warning").GetComponent<Text3D>(); }
@@ -90,8 +90,6 @@ TEST_F(BeautyRunTest, EachRoleActsOnlyOnItsTagsOnTheirLayers) {
     Reach(item, c.gate);
     EXPECT_EQ(warning().text, c.textAfter) << name;
     EXPECT_EQ(!item.shown(), c.taken) << name;
-    item.transform().SetPosition({0.0f, 0.0f, -50.0f});
-    world_->Step(test::kFrame);
     world_->Destroy(item);
   }
   test::RunSeconds(*world_, 0.5);

@@ -143,7 +143,7 @@ TEST_F(MultiplierRunTest, AHitOfAllItsPointsWithACoinPlaysBothSoundsAndShakes) {
   runner.AddComponent<BoxCollider>().isTrigger = true;
   world_->Step(test::kFrame);
   runner.transform().SetPosition(plain.transform().position());
-  world_->Step(test::kFrame);
+  test::RunFrames(*world_, 2);  // at least one physics step
   EXPECT_EQ(plain._health, 1) << "the runner's touch takes one hit point too";
 }
 

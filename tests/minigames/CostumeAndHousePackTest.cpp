@@ -138,7 +138,7 @@ class HousePackTest : public ::testing::Test {
     visitor.AddComponent<BoxCollider>();
     world_->Step(test::kFrame);
     visitor.transform().SetPosition({0.0f, 0.0f, 0.0f});
-    world_->Step(test::kFrame);
+    test::RunFrames(*world_, 2);  // at least one physics step
   }
 
   std::unique_ptr<World> world_;
