@@ -1,11 +1,17 @@
 #include "level/TriggerManager.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentChecks.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Text3D.h"
 #include "level/GameManager.h"
 #include "level/IsFinal.h"
+#include "level/LevelFiles.h"
 #include "level/Tags.h"
 #include "minigames/WomanBigController.h"
 
@@ -21,7 +27,63 @@ bool Is(const SceneObject& object, std::string_view tag, std::string_view layer)
   return object.tag == tag && Layers::NameOf(object.layer) == layer;
 }
 
+bool IsTrackPiece(const SceneObject& object) {
+  return Is(object, tags::Oje, layers::Collectible) ||
+         Is(object, tags::Bracelet, layers::Collectible) ||
+         Is(object, tags::Suprise, layers::Collectible) ||
+         Is(object, tags::Tattoo, layers::Collectible) ||
+         Is(object, tags::Obstacle, layers::Obstacle);
+}
+
+// What a beauty run's checks look at in one level.
+struct BeautyRun {
+  std::vector<const SceneObject*> warners;  // the Input volumes
+  bool lastVolume = false;
+  std::vector<const SceneObject*> pieces;  // its items and obstacles
+  bool finalPiece = false;
+  bool customer = false;
+};
+
+void Survey(const SceneObject& object, BeautyRun& run) {
+  if (const TriggerManager* volume = object.GetComponent<TriggerManager>()) {
+    if (volume->triggerType == TriggerType::Input) run.warners.push_back(&object);
+    if (volume->triggerType == TriggerType::Last) run.lastVolume = true;
+  }
+  if (IsTrackPiece(object)) run.pieces.push_back(&object);
+  if (IsFinalObject(object)) run.finalPiece = true;
+  if (object.GetComponent<WomanBigController>()) run.customer = true;
+  for (const SceneObject* child : object.children()) Survey(*child, run);
+}
+
 }  // namespace
+
+// The run's volumes ask each piece whether it is the final one, the warning switches to the
+// second look, and the end calls on the customer the director finds in the level.
+ZARQ_CONTENT_CHECK(BeautyRunIsComplete) {
+  ForEachLevel(resources, [&](const std::string& file, const SceneObject& root) {
+    BeautyRun run;
+    Survey(root, run);
+    for (const SceneObject* volume : run.warners) {
+      const TriggerManager& warner = *volume->GetComponent<TriggerManager>();
+      if (!warner.label3D || warner.label3DMaterials.size() < 2)
+        errors.push_back({file, "",
+                          "\"" + volume->path() +
+                              "\" warns of obstacles: it needs label3D and two "
+                              "label3DMaterials, the normal look and the warning"});
+    }
+    if (run.lastVolume)
+      for (const SceneObject* piece : run.pieces)
+        if (!piece->GetComponent<IsFinal>())
+          errors.push_back({file, "",
+                            "\"" + piece->path() +
+                                "\" meets the run's Last volume: it needs an IsFinal "
+                                "(isFinal off for an ordinary piece)"});
+    if (run.finalPiece && !run.customer)
+      errors.push_back({file, "",
+                        "the run has a final piece but no WomanBigController, whose "
+                        "end reaction it calls"});
+  });
+}
 
 void TriggerManager::Describe(TypeBuilder<TriggerManager>& type) {
   type.Field("triggerType", &TriggerManager::triggerType)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "engine/content/ContentChecks.h"
@@ -12,8 +11,10 @@
 #include "engine/physics/RigidBody.h"
 #include "level/EventingScript.h"
 #include "level/GameManager.h"
+#include "level/LevelFiles.h"
 #include "level/SmoothUFOFollower.h"
 #include "level/Tags.h"
+#include "level/UFOCollisionChecker.h"
 #include "ui/UIManager.h"
 
 namespace zarq {
@@ -42,37 +43,45 @@ void FindEnders(const SceneObject& object, LevelEnders& found) {
   for (const SceneObject* child : object.children()) FindEnders(*child, found);
 }
 
+// The run flies what it finds under its holders: each saucer needs a body to move and a
+// checker to count its hit, and the camera holder a follower.
+void CheckRun(const std::string& file, const SceneObject& object,
+              std::vector<ContentError>& errors) {
+  if (const X1X2GameController* run = object.GetComponent<X1X2GameController>()) {
+    const std::string where = "\"" + object.path() + "\": the multiplier run ";
+    if (!run->_UFOSHolder)
+      errors.push_back({file, "", where + "needs _UFOSHolder, the saucers' parent"});
+    if (!run->_stillCamHolder || !run->_stillCamHolder->GetComponent<SmoothUFOFollower>())
+      errors.push_back({file, "", where + "needs _stillCamHolder with a SmoothUFOFollower"});
+    if (run->_UFOSHolder)
+      for (SceneObject* saucer : run->_UFOSHolder->children())
+        if (!FirstBodyIn(*saucer) || !saucer->GetComponent<UFOCollisionChecker>())
+          errors.push_back({file, "",
+                            where + "flies \"" + saucer->path() +
+                                "\", which needs a RigidBody and a UFOCollisionChecker"});
+  }
+  for (const SceneObject* child : object.children()) CheckRun(file, *child, errors);
+}
+
 }  // namespace
 
 // A level ends once, so a multiplier run in a level whose stage event also starts the section
 // with its own end would be cut short by whichever end comes first.
-ZARQ_CONTENT_CHECK(MultiplierRunEndsTheLevelAlone) {
-  const std::filesystem::path levels = resources.root() / "Levels";
-  std::error_code failure;
-  if (!std::filesystem::is_directory(levels, failure)) return;
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(levels, failure))
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      files.push_back("Levels/" + entry.path().stem().string());
-  std::sort(files.begin(), files.end());
-  for (const std::string& file : files) {
-    std::vector<ContentError> readErrors;  // reported with the file itself
+ZARQ_CONTENT_CHECK(MultiplierRunIsComplete) {
+  ForEachLevel(resources, [&](const std::string& file, const SceneObject& root) {
+    CheckRun(file, root, errors);
     LevelEnders found;
-    for (SceneObject* root : resources.BuildFile(file, false, readErrors, nullptr)) {
-      FindEnders(*root, found);
-      resources.world().Destroy(*root);
-    }
-    if (!found.multiplierRun) continue;
+    FindEnders(root, found);
+    if (!found.multiplierRun) return;
     for (const std::string& start : found.sectionStarts)
       resources.ReportWarning(
-          {file + ".json", "",
+          {file, "",
            "\"" + start +
                "\" starts the multiplier section with startx1x2Game, which ends the level on "
                "its own, while the level also has a multiplier run (X1X2GameController) that "
                "ends it: the first end wins. Leave startx1x2Game off and show the run's section "
                "with activateObjects."});
-  }
-  (void)errors;
+  });
 }
 
 void StartStickInput(GameManager& gameManager) {
