@@ -14,6 +14,7 @@
 
 #include "app/Program.h"
 #include "engine/content/TypeRegistry.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
@@ -38,12 +39,7 @@ class ValidateTint : public Asset {
 };
 ZARQ_REGISTER_ASSET(ValidateTint);
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::ReadText;
 
 struct Outcome {
   int exit = -1;
@@ -53,16 +49,6 @@ struct Outcome {
 
 class Program : public ::testing::Test {
  protected:
-  Program() {
-    std::string pattern = (fs::temp_directory_path() / "zarq-program-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-  }
-  ~Program() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // Runs the built program with `args` (already quoted for the shell).
   Outcome Run(const std::string& args) const {
     const fs::path out = dir_ / "stdout.txt";
@@ -84,7 +70,8 @@ class Program : public ::testing::Test {
     return dir_ / name;
   }
 
-  fs::path dir_;
+  test::TempDir temp_{"program"};
+  const fs::path dir_ = temp_.path();
 };
 
 TEST_F(Program, TwoIdenticalSimRunsGiveByteIdenticalReports) {

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/Fixtures.h"
 
 namespace zarq {
 namespace {
@@ -102,10 +103,7 @@ class SimProbe : public Component {
 ZARQ_REGISTER(SimProbe);
 
 SimOptions FixtureOptions(const std::string& scene = "Probe") {
-  SimOptions options;
-  options.platform.content = ZARQ_TEST_FIXTURES "/sim";
-  options.scene = scene;
-  return options;
+  return test::FixtureSim("sim", scene);
 }
 
 std::vector<ScriptEvent> Script(const std::string& lines) {

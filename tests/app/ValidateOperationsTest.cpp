@@ -14,6 +14,7 @@
 #include "app/Validate.h"
 #include "engine/content/Resources.h"
 #include "shell/GameConfig.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
@@ -23,9 +24,6 @@ namespace fs = std::filesystem;
 class ValidateOperations : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zarq-validate-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     // One event names an operation no component has, one an operation the animated object
     // lacks, one the runner's own ending.
     Write("Animations/Hop.json", R"({"asset": "AnimatorController", "defaultState": "Hop",
@@ -49,11 +47,8 @@ class ValidateOperations : public ::testing::Test {
                       "Config/RenderPipelines/High"],
       "minRandomLevelStart": 1, "levelOrder": [1]})");
   }
-  void TearDown() override { fs::remove_all(root_); }
-
   void Write(const std::string& file, const std::string& text) {
-    fs::create_directories((root_ / file).parent_path());
-    std::ofstream(root_ / file) << text;
+    test::WriteFile(root_ / file, text);
   }
   static std::vector<std::string> Lines(const std::vector<ContentError>& list) {
     std::vector<std::string> lines;
@@ -61,7 +56,8 @@ class ValidateOperations : public ::testing::Test {
     return lines;
   }
 
-  fs::path root_;
+  test::TempDir temp_{"validate"};
+  const fs::path root_ = temp_.path();
 };
 
 TEST_F(ValidateOperations, NamesEachUnknownOperationOnceWithItsFileAndPointer) {

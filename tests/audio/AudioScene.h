@@ -13,11 +13,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "shell/ZarqPrefab.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
 
 namespace zarq::test {
 
 inline std::filesystem::path AudioFixtures() {
-  return std::filesystem::path(ZARQ_TEST_FIXTURES) / "audio";
+  return FixtureContent("audio");
 }
 
 struct AudioSceneOptions {
@@ -67,9 +69,7 @@ class AudioScene {
     return player;
   }
 
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(1.0 / 60.0);
-  }
+  void Run(int frames) { test::RunFrames(*world, frames, 1.0 / 60.0); }
 
   Audio& audio() const { return world->service<Audio>(); }
 

@@ -5,6 +5,7 @@
 
 #include "app/Sim.h"
 #include "tests/audio/AudioScene.h"
+#include "tests/support/Fixtures.h"
 
 namespace zarq::test {
 namespace {
@@ -18,9 +19,7 @@ TEST(SoundSimReportTest, RecordsSoundsMusicAndHapticsOfAScriptedRun) {
   std::string error;
   auto events = ParseInputScript(script, &error);
   ASSERT_TRUE(events) << error;
-  SimOptions options;
-  options.platform.content = AudioFixtures();
-  options.scene = "Sounds";
+  SimOptions options = FixtureSim("audio", "Sounds");
   options.seconds = 2.0;
   options.input = *events;
   nlohmann::ordered_json report;

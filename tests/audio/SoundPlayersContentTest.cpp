@@ -23,6 +23,9 @@ class SoundPlayersContentTest : public ::testing::Test {
     music = scene.world->FindFirst<GiveMeTheMusic>();
   }
 
+  // Every case needs all four players from the template.
+  void SetUp() override { ASSERT_TRUE(players && effects && slide && voice && music); }
+
   AudioScene scene;
   SceneObject* players = nullptr;
   MakeNoiseZarq* effects = nullptr;
@@ -32,7 +35,6 @@ class SoundPlayersContentTest : public ::testing::Test {
 };
 
 TEST_F(SoundPlayersContentTest, EachPlayerBuildsItsSourcesUnderItselfWhenCreated) {
-  ASSERT_TRUE(players && effects && slide && voice && music);
   for (const auto& [pool, size] : {std::pair<SoundPool*, std::size_t>{effects, 10}, {slide, 3}}) {
     ASSERT_EQ(pool->_sources.size(), size);
     ASSERT_EQ(pool->_audiotagss.size(), size);

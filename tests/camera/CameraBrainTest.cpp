@@ -7,6 +7,7 @@
 #include "engine/camera/CameraDirector.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Screen.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -35,9 +36,7 @@ class CameraBrainTest : public ::testing::Test {
     return view;
   }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step(kFrame);
-  }
+  void Frames(int count) { test::RunFrames(world, count, kFrame); }
 
   Vec3 cameraPosition() const { return camera->transform().position(); }
 

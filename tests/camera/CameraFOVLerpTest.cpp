@@ -4,6 +4,7 @@
 #include "camera/CameraFOVLerp.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -18,9 +19,7 @@ struct FovScene {
     camera->fieldOfView = 75.0f;
     lerp = &world.CreateObject("FovLerp").AddComponent<CameraFOVLerp>();
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step(kFrame);
-  }
+  void Frames(int count) { test::RunFrames(world, count, kFrame); }
   World world;
   Camera* camera = nullptr;
   CameraFOVLerp* lerp = nullptr;

@@ -4,15 +4,15 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
+#include "tests/support/Maths.h"
 
 namespace zarq {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
+
+// A point through the projection and back carries the rounding of both ways.
+constexpr float kProjected = 1e-3f;
 
 class CameraProjectionTest : public ::testing::Test {
  protected:
@@ -45,8 +45,10 @@ TEST_F(CameraProjectionTest, PointsComeBackFromTheViewportAndTheScreen) {
     camera->transform().SetPosition(c.position);
     camera->transform().SetEulerAngles(c.angles);
     camera->fieldOfView = c.fieldOfView;
-    ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(c.point)), c.point);
-    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(c.point)), c.point);
+    ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(c.point)), c.point,
+               kProjected);
+    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(c.point)), c.point,
+               kProjected);
   }
 }
 
@@ -54,11 +56,11 @@ TEST_F(CameraProjectionTest, TheViewSpansTheScreenFromItsBottomLeftCorner) {
   camera->fieldOfView = 90.0f;  // half the height at depth d is d
   const float aspect = 1080.0f / 1920.0f;
   EXPECT_FLOAT_EQ(camera->aspect(), aspect);
-  ExpectNear(camera->WorldToViewportPoint({0, 0, 5}), {0.5f, 0.5f, 5});
-  ExpectNear(camera->WorldToViewportPoint({5 * aspect, 5, 5}), {1, 1, 5});
-  ExpectNear(camera->WorldToViewportPoint({-5 * aspect, -5, 5}), {0, 0, 5});
+  ExpectNear(camera->WorldToViewportPoint({0, 0, 5}), {0.5f, 0.5f, 5}, kProjected);
+  ExpectNear(camera->WorldToViewportPoint({5 * aspect, 5, 5}), {1, 1, 5}, kProjected);
+  ExpectNear(camera->WorldToViewportPoint({-5 * aspect, -5, 5}), {0, 0, 5}, kProjected);
   ExpectNear(camera->WorldToScreenPoint({5 * aspect, 0, 5}), {1080, 960, 5}, 0.05f);
-  ExpectNear(camera->ScreenToWorldPoint({0, 1920, 2}), {-2 * aspect, 2, 2});
+  ExpectNear(camera->ScreenToWorldPoint({0, 1920, 2}), {-2 * aspect, 2, 2}, kProjected);
 
   screen.Resize(1920, 1080);
   EXPECT_FLOAT_EQ(camera->aspect(), 1920.0f / 1080.0f);

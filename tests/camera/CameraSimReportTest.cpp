@@ -3,15 +3,13 @@
 
 #include "app/Sim.h"
 #include "engine/content/Scenes.h"
+#include "tests/support/Fixtures.h"
 
 namespace zarq {
 namespace {
 
 SimOptions ViewsScene() {
-  SimOptions options;
-  options.platform.content = ZARQ_TEST_FIXTURES "/camera";
-  options.scene = "Views";
-  return options;
+  return test::FixtureSim("camera", "Views");
 }
 
 TEST(CameraSimReport, NamesTheLiveViewItsFieldOfViewAndTheTimeScale) {

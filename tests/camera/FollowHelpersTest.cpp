@@ -11,15 +11,12 @@
 #include "camera/LookAtObject.h"
 #include "camera/VehicleCamFollow.h"
 #include "engine/core/World.h"
+#include "tests/support/Maths.h"
 
 namespace zarq {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
 
 SceneObject& Placed(World& world, const char* name, Vec3 position) {
   SceneObject& object = world.CreateObject(name);

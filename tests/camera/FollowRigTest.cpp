@@ -13,17 +13,16 @@
 #include "engine/render/Screen.h"
 #include "level/GameManager.h"
 #include "player/ZarqPlayerController.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Maths.h"
 
 namespace zarq {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
 
 CamSetup Zone(float height, float distance, float pitch = 25.0f) {
   CamSetup zone;
@@ -39,7 +38,7 @@ struct RigScene {
   RigScene() {
     world.AddService<Screen>(1080, 1920);
     world.AddService<CameraDirector>();
-    Resources& resources = world.AddService<Resources>(world, ZARQ_CONTENT_DIR);
+    Resources& resources = world.AddService<Resources>(world, test::FixtureContent("runner"));
     SceneObject& main = world.CreateObject("MainCamera");
     main.tag = "MainCamera";
     main.AddComponent<Camera>();
@@ -54,9 +53,7 @@ struct RigScene {
     rig->SetCamControlValues(zone);
   }
 
-  void Seconds(double seconds) {
-    for (double t = 0.0; t < seconds - 1e-9; t += kFrame) world.Step(kFrame);
-  }
+  void Seconds(double seconds) { test::RunSeconds(world, seconds, kFrame); }
 
   Transform& runner() { return player->transform(); }
   Transform& lens() { return rig->_camera->transform(); }
@@ -242,9 +239,7 @@ TEST(FollowRig, ARigWithoutItsNodesSaysSoAndStaysIdle) {
 }
 
 TEST(FollowRig, TheLevelsRainRidesWithTheFollowNode) {
-  PlatformOptions options;
-  options.clock = kDefaultSimClock;
-  std::unique_ptr<World> world = MakeWorld(options);
+  std::unique_ptr<World> world = test::FixtureWorld("runner");
   ASSERT_NE(world->service<Resources>().Spawn("ZarqPrefab"), nullptr);
   world->Step(kFrame);
   ASSERT_TRUE(world->service<Scenes>().LoadNow("Level"));

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -16,9 +17,7 @@ constexpr int kSecond = 64;
 
 class EffectBodyAndFogTest : public ::testing::Test {
  protected:
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kFrame);
-  }
+  void Run(int frames) { test::RunFrames(*world, frames, kFrame); }
 
   std::unique_ptr<World> world = MakeWorld(PlatformOptions{});
 };

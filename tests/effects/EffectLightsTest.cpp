@@ -6,6 +6,7 @@
 #include "app/Platform.h"
 #include "effects/LightScript.h"
 #include "engine/render/Light.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -22,9 +23,7 @@ struct Lamp {
     script->flame = flame;
     world->GoLive(object);
   }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) world->Step(kFrame);
-  }
+  void Run(double seconds) { test::RunSeconds(*world, seconds, kFrame); }
 
   std::unique_ptr<World> world = MakeWorld(PlatformOptions{});
   Light* light = nullptr;

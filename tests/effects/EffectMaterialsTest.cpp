@@ -14,6 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -23,14 +25,12 @@ constexpr int kSecond = 64;
 
 class EffectMaterialsTest : public ::testing::Test {
  protected:
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kFrame);
-  }
+  void Run(int frames) { test::RunFrames(*world, frames, kFrame); }
   AssetRef<Material> Load(const std::string& path) {
     return world->service<Resources>().LoadAsset<Material>(path);
   }
 
-  std::unique_ptr<World> world = MakeWorld(PlatformOptions{});
+  std::unique_ptr<World> world = test::FixtureWorld("materials");
 };
 
 TEST_F(EffectMaterialsTest, TheDissolveLineSwingsThroughItsOwnCopyOfTheMaterial) {

@@ -5,6 +5,7 @@
 #include "app/Platform.h"
 #include "effects/CamSlowMotionDelay.h"
 #include "shell/ZarqPrefab.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -14,9 +15,7 @@ constexpr int kSecond = 64;
 
 class SlowMotionTest : public ::testing::Test {
  protected:
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kFrame);
-  }
+  void Run(int frames) { test::RunFrames(*world, frames, kFrame); }
   float scale() const { return world->time().timeScale(); }
   bool flagged() const { return root.slowMotionEffect; }
 

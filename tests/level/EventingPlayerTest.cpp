@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "EventingScene.h"
 #include "camera/CameraFollow.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
@@ -16,17 +15,16 @@
 #include "level/GameManager.h"
 #include "player/DollarChild.h"
 #include "player/ZarqPlayerController.h"
+#include "tests/support/DirectorScene.h"
 #include "ui/UIManager.h"
 
 namespace zarq {
 namespace {
 
-class EventingPlayerTest : public ::testing::Test {
+class EventingPlayerTest : public test::DirectorScene {
  protected:
   void SetUp() override {
-    world_ = testing::StartEventingScene("Eventing");
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartDirector("eventing", "Eventing"));
 
     // A runner put together in code, handed to the director as the level start would.
     SceneObject& runner = world_->CreateObject("Runner");
@@ -66,8 +64,6 @@ class EventingPlayerTest : public ::testing::Test {
         ->offset;
   }
 
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
   ZarqPlayerController* player_ = nullptr;
   UIManager* ui_ = nullptr;
 };
@@ -113,18 +109,17 @@ TEST_F(EventingPlayerTest, MultiplierStartAndSpearRelease) {
 }
 
 TEST_F(EventingPlayerTest, ThePlayersOwnViewSwitches) {
-  const auto shown = [&](const char* path) { return world_->FindByPath(path)->shownInHierarchy(); };
   player_->OpenX1X2Cam();
-  EXPECT_FALSE(shown("LvE/Cams/Game"));
-  EXPECT_TRUE(shown("LvE/Cams/X1X2"));
+  EXPECT_FALSE(Shown("LvE/Cams/Game"));
+  EXPECT_TRUE(Shown("LvE/Cams/X1X2"));
   player_->OpenSuccessCam();
-  EXPECT_FALSE(shown("LvE/Cams/X1X2"));
-  EXPECT_TRUE(shown("LvE/Cams/Success"));
+  EXPECT_FALSE(Shown("LvE/Cams/X1X2"));
+  EXPECT_TRUE(Shown("LvE/Cams/Success"));
 
   world_->FindByPath("LvE/Cams/Game")->SetShown(true);
   world_->log().Clear();
   player_->OpenFailCam();  // this level has no failure view: only the running one goes
-  EXPECT_FALSE(shown("LvE/Cams/Game"));
+  EXPECT_FALSE(Shown("LvE/Cams/Game"));
   ASSERT_FALSE(world_->log().lines().empty());
   EXPECT_EQ(world_->log().lines().back().text, "OpenFailCam");
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EventingScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/audio/Audio.h"
@@ -20,38 +19,28 @@
 #include "level/ObjectActivatorWithTimer.h"
 #include "level/TimeLineEvents.h"
 #include "player/SliderManager.h"
+#include "tests/support/DirectorScene.h"
+#include "tests/support/LogText.h"
 
 namespace zarq {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class EventingTest : public ::testing::Test {
+class EventingTest : public test::DirectorScene {
  protected:
   void SetUp() override {
-    world_ = testing::StartEventingScene("Eventing");
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartDirector("eventing", "Eventing"));
     world_->log().Clear();
     startSounds_ = world_->service<Audio>().sounds().size();
     startHaptics_ = world_->service<zarq::Haptics>().requests().size();
   }
 
-  SceneObject& Object(const std::string& path) const {
-    SceneObject* found = world_->FindByPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
-  }
   EventingScript& Script(const std::string& name) const {
     return *Object("LvE/Stage1/Events/" + name).GetComponent<EventingScript>();
   }
-  bool Shown(const std::string& path) const { return Object(path).shownInHierarchy(); }
 
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    for (const LogLine& line : world_->log().lines()) lines.push_back(line.text);
-    return lines;
-  }
+  std::vector<std::string> Lines() const { return test::LogLines(world_->log()); }
   // The clips played and stopped since the scene started, "+clip" and "-clip".
   std::vector<std::string> Sounds() const {
     std::vector<std::string> sounds;
@@ -70,8 +59,6 @@ class EventingTest : public ::testing::Test {
     return Object(path).GetComponent<SplineFollower>()->follow;
   }
 
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
   std::size_t startSounds_ = 0;
   std::size_t startHaptics_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
 #include "shell/ZarqPrefab.h"
+#include "tests/support/Fixtures.h"
 #include "zombies/ZombieController.h"
 
 namespace zarq {
@@ -19,12 +20,7 @@ namespace {
 
 class GameManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PlatformOptions options;
-    options.content = std::string(ZARQ_TEST_FIXTURES) + "/level";
-    options.clock = kDefaultSimClock;
-    world_ = MakeWorld(options);
-  }
+  void SetUp() override { world_ = test::FixtureWorld("level"); }
 
   // One load of the level scene, run up to its first frame.
   GameManager& StartLevel(const std::string& scene = "Level") {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EventingScene.h"
 #include "camera/CameraSmoothFollowZarq.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/CameraBrain.h"
@@ -15,46 +14,27 @@
 #include "engine/render/Light.h"
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
+#include "tests/support/DirectorScene.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Records.h"
 
 namespace zarq {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class LevelEndTest : public ::testing::Test {
+class LevelEndTest : public test::DirectorScene {
  protected:
   void SetUp() override {
-    world_ = testing::StartEventingScene("LevelEnd");
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartDirector("eventing", "LevelEnd"));
     level_ = manager_->_levelManager.get();
     ASSERT_NE(level_, nullptr);
   }
 
-  void Run(double seconds) {
-    for (double t = 0.0; t < seconds - 1e-9; t += kFrame) world_->Step(kFrame);
-  }
-  SceneObject& Object(const std::string& path) const {
-    SceneObject* found = world_->FindByPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
-  }
-  bool Shown(const std::string& path) const { return Object(path).shownInHierarchy(); }
-  int MediumImpacts() const {
-    const auto& requests = world_->service<zarq::Haptics>().requests();
-    return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const auto& r) {
-      return r.kind == HapticRequest::Kind::Predefined && r.type == HapticType::MediumImpact;
-    }));
-  }
-  int Plays(const std::string& clip) const {
-    const auto& sounds = world_->service<Audio>().sounds();
-    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](const auto& s) {
-      return s.kind == SoundEvent::Kind::Play && s.clip == clip;
-    }));
-  }
+  void Run(double seconds) { test::RunSeconds(*world_, seconds, kFrame); }
+  int MediumImpacts() const { return test::HapticsOf(*world_, HapticType::MediumImpact); }
+  int Plays(const std::string& clip) const { return test::PlaysOf(*world_, clip); }
 
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
   LevelManagerSimple* level_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "EventingScene.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
@@ -17,18 +16,19 @@
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
 #include "player/ZarqPlayerController.h"
+#include "tests/support/DirectorScene.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Records.h"
 
 namespace zarq {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class LevelEndsOnceTest : public ::testing::Test {
+class LevelEndsOnceTest : public test::DirectorScene {
  protected:
   void SetUp() override {
-    world_ = testing::StartEventingScene("LevelEnd");
-    manager_ = world_->FindFirst<GameManager>();
-    ASSERT_NE(manager_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartDirector("eventing", "LevelEnd"));
     level_ = manager_->_levelManager.get();
     ASSERT_NE(level_, nullptr);
     SceneObject& runner = world_->CreateObject("Runner");
@@ -37,21 +37,13 @@ class LevelEndsOnceTest : public ::testing::Test {
     player_->Setup();
   }
 
-  int MediumImpacts() const {
-    const auto& requests = world_->service<Haptics>().requests();
-    return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const auto& r) {
-      return r.kind == HapticRequest::Kind::Predefined && r.type == HapticType::MediumImpact;
-    }));
-  }
-  bool Shown(const std::string& path) const { return world_->FindByPath(path)->shownInHierarchy(); }
+  int MediumImpacts() const { return test::HapticsOf(*world_, HapticType::MediumImpact); }
   void BrainCuts() { level_->myBrain->defaultBlend = {CameraBlendStyle::Cut, 0.0f, {}}; }
   bool BrainHasTheLevelBlend() const {
     return level_->myBrain->defaultBlend.style == CameraBlendStyle::Linear &&
            level_->myBrain->defaultBlend.time == 1.5f;
   }
 
-  std::unique_ptr<World> world_;
-  GameManager* manager_ = nullptr;
   LevelManagerSimple* level_ = nullptr;
   ZarqPlayerController* player_ = nullptr;
 };
@@ -97,7 +89,7 @@ TEST_F(LevelEndsOnceTest, TheFirstEndingWinsAndLaterOnesDoNothing) {
       switch (ending) {
         case Ending::EndEvent:
           manager_->StageEndNewAfterTime();
-          for (int i = 0; i < 15; ++i) world_->Step(kFrame);
+          test::RunFrames(*world_, 15, kFrame);
           break;
         case Ending::StageTriggerPastTheEnd:
           manager_->NextStage();

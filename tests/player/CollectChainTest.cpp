@@ -10,12 +10,15 @@
 #include "engine/physics/Physics.h"
 #include "player/CollectController.h"
 #include "player/SynchMovement.h"
+#include "tests/support/Bodies.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
 
 struct ChainScene {
-  ChainScene() : world(MakeWorld(PlatformOptions{})) {
+  ChainScene() : world(test::FixtureWorld("runner")) {
     if (!world->FindService<Physics>()) world->AddService<Physics>();
   }
   SceneObject& Spawn(const std::string& path, Vec3 position) {
@@ -24,15 +27,11 @@ struct ChainScene {
     made->transform().localPosition = position;
     return *made;
   }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(1.0 / 60.0);
-  }
+  void Run(int frames) { test::RunFrames(*world, frames, 1.0 / 60.0); }
   std::unique_ptr<World> world;
 };
 
-bool Kinematic(const SceneObject& object) {
-  return object.GetComponent<RigidBody>()->isKinematic;
-}
+using test::Kinematic;
 
 TEST(CollectChainTest, AMoneyBundleJoinsBehindTheLastAndTakesTheCollectorOver) {
   ChainScene scene;

@@ -15,15 +15,16 @@
 #include "player/Inventory.h"
 #include "player/PlayerColliderChecking.h"
 #include "player/SnakeFollow.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
 
 struct TrailScene {
-  TrailScene() : world(MakeWorld(PlatformOptions{})) {}
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(1.0 / 60.0);
-  }
+  // The fixture gives the trail its "DollarRoll" piece template.
+  TrailScene() : world(test::FixtureWorld("runner")) {}
+  void Run(int frames) { test::RunFrames(*world, frames); }
   std::unique_ptr<World> world;
 };
 

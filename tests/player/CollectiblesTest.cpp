@@ -1,6 +1,6 @@
 // Pick-ups on the track: dollars that chase a collector point, gems and keys that join their
-// keepers, sliding pick-ups, on the shipped pick-up templates and sound
-// table.
+// keepers, sliding pick-ups, on the pick-up templates and the sound table of the runner's
+// fixture.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -16,19 +16,22 @@
 #include "player/DollarCollect.h"
 #include "player/MoveCollectibles.h"
 #include "shell/ZarqPrefab.h"
+#include "tests/support/Bodies.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Records.h"
 
 namespace zarq {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// A level scene reduced to what pick-ups need: the persistent root with sound on, the shipped
-// sound players, a level director and the three keepers.
+// A level scene reduced to what pick-ups need: the persistent root with sound on, the
+// fixture's sound players, a level director and the three keepers.
 class CollectScene {
  public:
   CollectScene() {
-    PlatformOptions options;
-    world = MakeWorld(options);
+    world = test::FixtureWorld("runner");
     if (!world->FindService<Physics>()) world->AddService<Physics>();
     auto& root = world->CreateObject("ZarqPrefab").AddComponent<ZarqPrefab>();
     root.gameData = AssetRef<GameDatas>(std::make_shared<GameDatas>());
@@ -62,19 +65,12 @@ class CollectScene {
     return object;
   }
 
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kFrame);
-  }
-  void RunSeconds(double seconds) { Run(static_cast<int>(seconds / kFrame + 0.5)); }
+  void Run(int frames) { test::RunFrames(*world, frames, kFrame); }
+  void RunSeconds(double seconds) { test::RunSeconds(*world, seconds, kFrame); }
 
   // Plays of the sound table's entry of that name ("Gem" is id 3, "Key" 4, "Dollar" 67).
   int Plays(const std::string& entry) const {
-    int count = 0;
-    for (const SoundEvent& event : world->service<Audio>().sounds())
-      if (event.kind == SoundEvent::Kind::Play &&
-          event.clip.find("Audio/Effects/" + entry) != std::string::npos)
-        ++count;
-    return count;
+    return test::PlaysOf(*world, "Audio/Effects/" + entry);
   }
   int AllPlays() const {
     int count = 0;
@@ -90,9 +86,7 @@ class CollectScene {
   SceneObject* keepers = nullptr;
 };
 
-bool Kinematic(const SceneObject& object) {
-  return object.GetComponent<RigidBody>()->isKinematic;
-}
+using test::Kinematic;
 
 TEST(CollectGemTest, JoinsTheGemKeeperWithOneSoundWhateverTouchesItAndHowOften) {
   struct Case {

@@ -12,6 +12,7 @@
 #include "player/MouseDrag.h"
 #include "player/SwipeController.h"
 #include "player/ZarqPlayerController.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -61,9 +62,7 @@ class InputDragMode : public ::testing::Test {
     world_.Step(1.0 / 60.0);
     drag_->_gameManager = Ref<GameManager>(*director_);
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world_.Step(1.0 / 60.0);
-  }
+  void Frames(int count) { test::RunFrames(world_, count, 1.0 / 60.0); }
   Input& input() { return world_.service<Input>(); }
   float RunnerX() const { return drag_->transform().localPosition.x; }
 

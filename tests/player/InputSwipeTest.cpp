@@ -1,5 +1,5 @@
-// Swipe steering on the shipped runner: when the run starts, how finger travel becomes the
-// runner's sideways place, and what a second finger or a lifted one does.
+// Swipe steering on the runner of its small level: when the run starts, how finger travel
+// becomes the runner's sideways place, and what a second finger or a lifted one does.
 #include <gtest/gtest.h>
 
 #include <memory>

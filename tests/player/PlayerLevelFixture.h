@@ -1,6 +1,6 @@
 #pragma once
-// The shipped level scene with its runner, entered as after the splash: the persistent root
-// is there before the level loads.
+// The runner's small level (tests/fixtures/runner), entered as after the splash: the persistent
+// root is there before the level loads.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,16 +14,18 @@
 #include "level/GameManager.h"
 #include "player/SwipeController.h"
 #include "player/ZarqPlayerController.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
 
 namespace zarq::testing {
+
+// The trail pieces the fixture's runner carries.
+inline constexpr std::size_t kTrailPieces = 8;
 
 class PlayerLevel : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.content = ZARQ_CONTENT_DIR;
-    options.clock = kDefaultSimClock;
-    world_ = MakeWorld(options);
+    world_ = test::FixtureWorld("runner");
     // Colliders join the physics service when they come into the scene.
     if (!world_->FindService<Physics>()) world_->AddService<Physics>();
     ASSERT_NE(world_->service<Resources>().Spawn("ZarqPrefab"), nullptr);
@@ -35,9 +37,7 @@ class PlayerLevel : public ::testing::Test {
     ASSERT_TRUE(manager_->_zarqPlayerController);
   }
 
-  void Frames(int count, double frame = 1.0 / 60.0) {
-    for (int i = 0; i < count; ++i) world_->Step(frame);
-  }
+  void Frames(int count, double frame = 1.0 / 60.0) { test::RunFrames(*world_, count, frame); }
 
   Input& input() { return world_->service<Input>(); }
   GameManager& manager() { return *manager_; }

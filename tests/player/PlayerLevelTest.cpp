@@ -1,4 +1,4 @@
-// The runner of the shipped level: its set-up, the volumes it runs through (camera zones,
+// The runner of its small level: its set-up, the volumes it runs through (camera zones,
 // the checkpoint, the stage start), the developer key, cut scenes and its scale.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "player/SwipeController.h"
 #include "player/ZarqPlayerController.h"
 #include "tests/player/PlayerLevelFixture.h"
+#include "tests/support/Records.h"
 
 namespace zarq::testing {
 namespace {
@@ -35,15 +36,8 @@ class PlayerInLevel : public PlayerLevel {
     Frames(3);
   }
   CameraFollow& camera() { return *world_->FindFirst<CameraFollow>(); }
-  SceneObject& Volume(const char* path) { return *world_->FindByPath(path); }
-  int CheckpointSounds() {
-    int count = 0;
-    for (const SoundEvent& sound : world_->service<Audio>().sounds())
-      if (sound.kind == SoundEvent::Kind::Play &&
-          sound.clip.find("Checkpoint") != std::string::npos)
-        ++count;
-    return count;
-  }
+  SceneObject& Volume(const char* path) { return test::At(*world_, path); }
+  int CheckpointSounds() { return test::PlaysOf(*world_, "Checkpoint"); }
 };
 
 TEST_F(PlayerInLevel, ACameraZoneAppliesOnceWhileOverlappedAndStaysCurrentWithoutExitDefault) {
@@ -123,14 +117,14 @@ TEST_F(PlayerInLevel, TheStageStartAdvancesToTheNextStageOnce) {
 
 TEST_F(PlayerInLevel, SetupResetsTheEndingsAndTheQueueButKeepsTheTrailPieces) {
   ZarqPlayerController& p = player();
-  ASSERT_EQ(p.dollarChildObjects.size(), 50u);
+  ASSERT_EQ(p.dollarChildObjects.size(), kTrailPieces);
   p.touchedWater = p.unpinned = p.gameEnded = p._death = true;
   manager()._inputDeactivated = true;
   p.dollarChildObjectsActive.push_back(p.dollarChildObjects.back());
   p.Setup();
   EXPECT_FALSE(p.touchedWater || p.unpinned || p.gameEnded || p._death);
   EXPECT_FALSE(manager()._inputDeactivated);
-  EXPECT_EQ(p.dollarChildObjects.size(), 50u);
+  EXPECT_EQ(p.dollarChildObjects.size(), kTrailPieces);
   EXPECT_TRUE(p.dollarChildObjectsActive.empty());
   EXPECT_TRUE(p.run);
   EXPECT_EQ(p._ANIMATOR.get(), p.GetComponent<Animator>());

@@ -1,4 +1,4 @@
-// A run through the shipped first level, steered by a swipe: what the runner meets on the
+// A run through the runner's small level, steered by a swipe: what the runner meets on the
 // track (pick-ups, money bundles, the checkpoint, the stage start, the hazard), the stage
 // timeline that changes the track speed and the trail spacing, and the layers the pick-ups
 // take from the game's layer names.
@@ -18,6 +18,7 @@
 #include "player/DollarChild.h"
 #include "player/DollarCollect.h"
 #include "tests/player/PlayerLevelFixture.h"
+#include "tests/support/Records.h"
 
 namespace zarq::testing {
 namespace {
@@ -35,28 +36,12 @@ class RunnerLevel : public PlayerLevel {
   void RunTo(float z) {
     for (int i = 0; i < 3600 && carrier().transform().position().z < z; ++i) Frames(1);
   }
-  SceneObject& At(const std::string& path) {
-    SceneObject* found = world_->FindByPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
-  }
+  SceneObject& At(const std::string& path) { return test::At(*world_, path); }
   int Plays(const std::string& entry) const {
-    int count = 0;
-    for (const SoundEvent& event : world_->service<Audio>().sounds())
-      if (event.kind == SoundEvent::Kind::Play &&
-          event.clip.find("Audio/Effects/" + entry) != std::string::npos)
-        ++count;
-    return count;
+    return test::PlaysOf(*world_, "Audio/Effects/" + entry);
   }
   float RunnerX() { return player().transform().localPosition.x; }
-  int MediumImpacts() const {
-    int count = 0;
-    for (const HapticRequest& request : world_->service<zarq::Haptics>().requests())
-      if (request.kind == HapticRequest::Kind::Predefined &&
-          request.type == HapticType::MediumImpact)
-        ++count;
-    return count;
-  }
+  int MediumImpacts() const { return test::HapticsOf(*world_, HapticType::MediumImpact); }
   std::string LiveView() { return world_->FindFirst<CameraBrain>()->liveCamera; }
   // Swipes, then runs until the stage's end event has run, or gives up after a minute.
   void RunToTheEndOfTheStage() {

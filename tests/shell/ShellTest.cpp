@@ -1,5 +1,6 @@
 // The persistent root, the saved record, the splash hand-over, the fade overlay, the back
-// key and the retention notifications, run on the shipped content and on small scenes.
+// key and the retention notifications, run on the start-up content of tests/fixtures/shell and
+// on small scenes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,34 +26,25 @@
 #include "shell/Utilitiess.h"
 #include "shell/ZarqGamesUtility.h"
 #include "shell/ZarqPrefab.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Frames.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
 
 using Json = nlohmann::json;
+using test::RunSeconds;
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("zarq-shell-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dataDir_); }
-
   // A launch of the game: a new World on the same data directory.
   std::unique_ptr<World> Launch(LocalDateTime clock = {2026, 3, 2, 9, 25, 0}) {
     PlatformOptions options;
-    options.content = ZARQ_CONTENT_DIR;
+    options.content = test::FixtureContent("shell");
     options.dataDir = dataDir_;
     options.clock = clock;
     return MakeWorld(options);
-  }
-
-  static void Run(World& world, double seconds) {
-    const int frames = static_cast<int>(seconds * 60.0 + 0.5);
-    for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
   }
 
   static void StartIn(World& world, const std::string& scene) {
@@ -61,13 +53,15 @@ class ShellTest : public ::testing::Test {
 
   static GameDatas& Record(World& world) { return *world.FindFirst<ZarqPrefab>()->gameData; }
 
-  std::filesystem::path dataDir_;
+  test::TempDir temp_{"shell"};
+  // Not there before the first launch, as on a new phone.
+  const std::filesystem::path dataDir_ = temp_.path() / "data";
 };
 
 TEST_F(ShellTest, FirstLaunchTakesFirstRunValuesAndStoresNoRecordBeforeAPause) {
   auto world = Launch();
   StartIn(*world, "Splash");
-  Run(*world, 1.0);
+  RunSeconds(*world, 1.0);
   const GameDatas& data = Record(*world);
   EXPECT_EQ(data.levelInd, 1);
   EXPECT_FLOAT_EQ(data.musicVolume, 0.5f);
@@ -88,7 +82,7 @@ TEST_F(ShellTest, FirstLaunchTakesFirstRunValuesAndStoresNoRecordBeforeAPause) {
 TEST_F(ShellTest, PauseSavesInDeclarationOrderAndResumeSavesNothing) {
   auto world = Launch();
   StartIn(*world, "Splash");
-  Run(*world, 0.5);
+  RunSeconds(*world, 0.5);
   world->SendAppPaused(true);
   const std::string saved = world->service<SettingsStore>().GetString("GameDatas");
   EXPECT_EQ(saved.substr(0, 30), R"({"coinCount":0,"gemCount":0,"s)");
@@ -106,12 +100,12 @@ TEST_F(ShellTest, SecondLaunchKeepsDownloadDateAndCarriesTotalTime) {
   {
     auto first = Launch({2026, 3, 2, 9, 25, 0});
     StartIn(*first, "Splash");
-    Run(*first, 2.0);
+    RunSeconds(*first, 2.0);
     first->SendAppPaused(true);
   }
   auto second = Launch({2026, 3, 9, 18, 0, 0});
   StartIn(*second, "Splash");
-  Run(*second, 1.0);
+  RunSeconds(*second, 1.0);
   const GameDatas& data = Record(*second);
   EXPECT_EQ(second->service<SettingsStore>().GetString("DownloadDate"), "20260302");
   EXPECT_EQ(data.lastLoginTime, "20260309180000");
@@ -203,11 +197,11 @@ TEST_F(ShellTest, SplashSetsUpQualityShowsLoadingTextsAndHandsOverBehindTheFade)
   EXPECT_FALSE(splash.blackOut->shown());
   EXPECT_NE(world->FindByName("SplashEnv"), nullptr);
 
-  Run(*world, 1.0);
+  RunSeconds(*world, 1.0);
   EXPECT_EQ(splash.loadingText->text, "Game is ready...");
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Splash");
   // The branding shows about two seconds, the fade half a second more.
-  Run(*world, 2.0);
+  RunSeconds(*world, 2.0);
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Level");
   EXPECT_NE(world->FindFirst<ZarqPrefab>(), nullptr);
 }
@@ -217,18 +211,18 @@ TEST_F(ShellTest, SplashWaitsForLoadMenuAndShowsTheFadeOnce) {
   StartIn(*world, "Splash");
   SplashManager& splash = *world->FindFirst<SplashManager>();
   splash.object().GetComponent<Animator>()->SetEnabled(false);  // no branding sequence
-  Run(*world, 5.0);
+  RunSeconds(*world, 5.0);
   EXPECT_EQ(splash.loadingText->text, "Game is ready...");
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Splash");
 
   splash.LoadMenu();
   world->Step(1.0 / 60.0);
   ASSERT_TRUE(splash.blackOut->shown());
-  Run(*world, 0.2);
+  RunSeconds(*world, 0.2);
   splash.LoadMenu();  // the overlay is already up: nothing more happens
-  Run(*world, 0.2);
+  RunSeconds(*world, 0.2);
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Splash");
-  Run(*world, 0.3);
+  RunSeconds(*world, 0.3);
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Level");
 }
 
@@ -251,16 +245,16 @@ INSTANTIATE_TEST_SUITE_P(Publishers, SplashBrandingTest, ::testing::Values(0, 1,
 TEST_F(ShellTest, BlackInFadesToBlackThenLoadsTheScene) {
   auto world = Launch();
   StartIn(*world, "Splash");
-  Run(*world, 3.0);
+  RunSeconds(*world, 3.0);
   ASSERT_EQ(world->service<Scenes>().activeScene(), "Level");
   Black& black = *world->FindFirst<ZarqPrefab>()->black;
   black.BlackIn("Menu");
   EXPECT_EQ(black.sceneName, "Menu");
   EXPECT_TRUE(black.blackAnimator->object().shown());
-  Run(*world, 0.3);
+  RunSeconds(*world, 0.3);
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Level");
   EXPECT_TRUE(black.loading->shown());
-  Run(*world, 0.5);
+  RunSeconds(*world, 0.5);
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Menu");
   // The overlay lives on the root and so survives the load.
   EXPECT_EQ(world->FindFirst<ZarqPrefab>()->black.get(), &black);
@@ -271,7 +265,7 @@ TEST_F(ShellTest, OpenSceneLoadsWithoutAFade) {
   StartIn(*world, "Splash");
   Black& black = *world->FindFirst<ZarqPrefab>()->black;
   black.OpenScene("Menu");
-  Run(*world, 0.1);
+  RunSeconds(*world, 0.1);
   EXPECT_EQ(world->service<Scenes>().activeScene(), "Menu");
   EXPECT_FALSE(black.blackAnimator->object().shown());
 }

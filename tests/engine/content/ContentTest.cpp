@@ -14,6 +14,8 @@
 #include "app/Platform.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
+#include "tests/support/LogText.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -86,35 +88,8 @@ class ProbeLinks : public zarq::Component {
 };
 ZARQ_REGISTER(ProbeLinks);
 
-class TempContent {
- public:
-  TempContent() {
-    std::string pattern = (fs::temp_directory_path() / "zarq-content-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    base_ = pattern;
-    fs::create_directories(root());
-  }
-  ~TempContent() {
-    std::error_code ignored;
-    fs::remove_all(base_, ignored);
-  }
-  TempContent(const TempContent&) = delete;
-  TempContent& operator=(const TempContent&) = delete;
-
-  void Write(const std::string& resource, const std::string& json) const {
-    WriteFile(root() / (resource + ".json"), json);
-  }
-  static void WriteFile(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  fs::path root() const { return base_ / "content"; }
-  // A folder beside the content root, for links that lead out of it.
-  fs::path outside() const { return base_ / "outside"; }
-
- private:
-  fs::path base_;
-};
+using zarq::test::TempContent;
+using zarq::test::WriteFile;
 
 // A rig whose references all point inside it: into lists, an array and a nested record.
 constexpr const char* kRig = R"({"name": "Rig",
@@ -141,11 +116,7 @@ class Content : public ::testing::Test {
   }
 
   zarq::Resources& resources() { return world_->service<zarq::Resources>(); }
-  std::string LogText() const {
-    std::string text;
-    for (const zarq::LogLine& line : world_->log().lines()) text += line.text + "\n";
-    return text;
-  }
+  std::string LogText() const { return zarq::test::LogText(world_->log()); }
 
   // Every reference the rig holds points at the rig `root` itself.
   static void ExpectRigPointsInto(const SceneObject& root) {
@@ -173,7 +144,7 @@ class Content : public ::testing::Test {
     EXPECT_EQ(armMover->target.get(), hand);
   }
 
-  TempContent content_;
+  TempContent content_{"content"};
   std::unique_ptr<zarq::World> world_;
 };
 
@@ -274,8 +245,8 @@ TEST_F(Content, ALoaderErrorNamesFileAndPointerAndLeavesNothingBuilt) {
 
 TEST_F(Content, ResourcePathsStayInsideTheContentRoot) {
   content_.Write("Sub/Inner", R"({"name": "Inner"})");
-  TempContent::WriteFile(content_.outside() / "Secret.json", R"({"name": "Secret"})");
-  TempContent::WriteFile(content_.outside() / "Deep" / "Secret.json", R"({"name": "Secret"})");
+  WriteFile(content_.outside() / "Secret.json", R"({"name": "Secret"})");
+  WriteFile(content_.outside() / "Deep" / "Secret.json", R"({"name": "Secret"})");
   fs::create_directory_symlink(content_.outside(), content_.root() / "LinkOut");
   fs::create_symlink(content_.outside() / "Secret.json", content_.root() / "FileOut.json");
   fs::create_directory_symlink(content_.root() / "Sub", content_.root() / "LinkIn");

@@ -14,6 +14,8 @@
 #include "app/Platform.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
+#include "tests/support/LogText.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -141,30 +143,7 @@ void ProbeHead::Describe(zarq::TypeBuilder<ProbeHead>& type) {
 ZARQ_REGISTER(ProbeHead);
 ZARQ_REGISTER(ProbeTail);
 
-class TempContent {
- public:
-  TempContent() {
-    std::string pattern = (fs::temp_directory_path() / "zarq-reflection-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    root_ = pattern;
-  }
-  ~TempContent() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  TempContent(const TempContent&) = delete;
-  TempContent& operator=(const TempContent&) = delete;
-
-  void Write(const std::string& resource, const std::string& json) const {
-    const fs::path file = root_ / (resource + ".json");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << json;
-  }
-  const fs::path& root() const { return root_; }
-
- private:
-  fs::path root_;
-};
+using zarq::test::TempContent;
 
 std::string Listed(const std::vector<ContentError>& errors) {
   std::string text;
@@ -183,17 +162,13 @@ class Reflection : public ::testing::Test {
   }
 
   zarq::Resources& resources() { return world_->service<zarq::Resources>(); }
-  std::string LogText() const {
-    std::string text;
-    for (const zarq::LogLine& line : world_->log().lines()) text += line.text + "\n";
-    return text;
-  }
+  std::string LogText() const { return zarq::test::LogText(world_->log()); }
 
   static Json Written(const KindsProbe& probe) {
     return zarq::WriteFields(zarq::TypeOf<KindsProbe>().fields, &probe);
   }
 
-  TempContent content_;
+  TempContent content_{"reflection"};
   std::unique_ptr<zarq::World> world_;
 };
 

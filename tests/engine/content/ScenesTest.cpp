@@ -12,6 +12,8 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/TypeRegistry.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/LogText.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ class Scenes : public ::testing::Test {
   Scenes() {
     SceneProbe::journal = &journal_;
     zarq::PlatformOptions options;
-    options.content = ZARQ_TEST_FIXTURES "/scenes";
+    options.content = zarq::test::FixtureContent("scenes");
     world_ = zarq::MakeWorld(options);
   }
   ~Scenes() override {
@@ -94,11 +96,7 @@ class Scenes : public ::testing::Test {
     for (const SceneObject* root : world_->roots()) names.push_back(root->name);
     return names;
   }
-  std::string LogText() const {
-    std::string text;
-    for (const zarq::LogLine& line : world_->log().lines()) text += line.text + "\n";
-    return text;
-  }
+  std::string LogText() const { return zarq::test::LogText(world_->log()); }
   SceneProbe& Probe(const char* path) const {
     SceneObject* object = world_->FindByPath(path);
     if (!object || !object->GetComponent<SceneProbe>()) {

@@ -12,6 +12,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "tests/support/LogText.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
@@ -21,29 +23,14 @@ using ::testing::HasSubstr;
 
 class LayerContent : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zarq-layers-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    resources_ = &world_.AddService<Resources>(world_, root_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  void SetUp() override { resources_ = &world_.AddService<Resources>(world_, content_.root()); }
   void Write(const std::string& resource, const std::string& json) {
-    const fs::path file = root_ / (resource + ".json");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << json;
+    content_.Write(resource, json);
   }
-  std::string LoggedErrors() {
-    std::string text;
-    for (const LogLine& line : world_.log().lines()) text += line.text + "\n";
-    return text;
-  }
+  std::string LoggedErrors() { return test::LogText(world_.log()); }
 
+  test::TempContent content_{"layers"};
   World world_;
-  fs::path root_;
   Resources* resources_ = nullptr;
 };
 
@@ -82,7 +69,7 @@ TEST_F(LayerContent, ABadFileNamesNoLayerAndSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layers);
     World world;
-    Resources& resources = world.AddService<Resources>(world, root_);
+    Resources& resources = world.AddService<Resources>(world, content_.root());
     Write("Config/Layers", std::string(R"({"asset": "LayerNames", "layers": )") + c.layers + "}");
     Layers::Load(resources, "Config/Layers");
     EXPECT_EQ(Layers::IndexOf("FileSwamp"), -1);

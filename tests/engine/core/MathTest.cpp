@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "tests/support/Maths.h"
 
 namespace {
 
@@ -14,20 +15,8 @@ using zarq::kRight;
 using zarq::kUp;
 using zarq::Quat;
 using zarq::Vec3;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-// The same angle whatever the number of whole turns.
-float AngleGap(float a, float b) {
-  float gap = std::fmod(a - b, 360.0f);
-  if (gap > 180.0f) gap -= 360.0f;
-  if (gap < -180.0f) gap += 360.0f;
-  return gap;
-}
+using zarq::test::AngleGap;
+using zarq::test::ExpectNear;
 
 TEST(SmoothDamp, ConvergesWithoutPassingTheTarget) {
   struct Case {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/support/Maths.h"
 
 namespace {
 
@@ -18,24 +19,12 @@ using zarq::SceneObject;
 using zarq::ToEuler;
 using zarq::Vec3;
 using zarq::World;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using zarq::test::AngleGap;
+using zarq::test::ExpectNear;
 
 // Two rotations are the same when they turn the axes alike (q and -q are one rotation).
 void ExpectSameRotation(Quat actual, Quat expected, float tolerance = 1e-4f) {
   for (Vec3 axis : {kRight, kUp, kForward}) ExpectNear(actual * axis, expected * axis, tolerance);
-}
-
-// The difference of two angles, in -180..180.
-float AngleGap(float a, float b) {
-  float gap = std::fmod(a - b, 360.0f);
-  if (gap > 180.0f) gap -= 360.0f;
-  if (gap < -180.0f) gap += 360.0f;
-  return gap;
 }
 
 struct Pose {

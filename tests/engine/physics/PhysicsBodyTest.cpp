@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ class PhysicsBodyTest : public ::testing::Test {
     object.transform().localPosition = at;
     return object.AddComponent<RigidBody>();
   }
-  void Steps(int count) {
-    for (int i = 0; i < count; ++i) world.Step(kStep);
-  }
+  void Steps(int count) { zarq::test::RunFrames(world, count, kStep); }
 
   World world;
 };

@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/Maths.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ using zarq::SceneObject;
 using zarq::SphereCollider;
 using zarq::Vec3;
 using zarq::World;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using zarq::test::ExpectNear;
 
 class PhysicsQueryTest : public ::testing::Test {
  protected:

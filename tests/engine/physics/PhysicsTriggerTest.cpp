@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ class PhysicsTriggerTest : public ::testing::Test {
     object.AddComponent<Recorder>();
     return object;
   }
-  void Steps(int count) {
-    for (int i = 0; i < count; ++i) world.Step(kStep);
-  }
+  void Steps(int count) { zarq::test::RunFrames(world, count, kStep); }
 
   World world;
   std::vector<std::string> journal;

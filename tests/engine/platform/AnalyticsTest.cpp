@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
@@ -16,13 +17,6 @@ using nlohmann::json;
 
 class AnalyticsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zarq-analytics-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   static std::vector<std::string> ReadLines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -30,7 +24,8 @@ class AnalyticsTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
+  test::TempDir temp_{"analytics"};
+  const fs::path dir_ = temp_.path();
   Log log_;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
@@ -15,18 +16,12 @@ using nlohmann::json;
 
 class NotificationsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zarq-notifications-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   static Notification Reminder(std::string title, LocalDateTime fireTime) {
     return {std::move(title), "Come back!", "icon_small", "icon_large", "daily", fireTime};
   }
 
-  fs::path dir_;
+  test::TempDir temp_{"notifications"};
+  const fs::path dir_ = temp_.path();
   Log log_;
 };
 

@@ -13,34 +13,18 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace zarq {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadText;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zarq-settings-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    // A test may have taken the write permission away.
-    for (const auto& entry : fs::recursive_directory_iterator(dir_))
-      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-
   static void WriteText(const fs::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
-  }
-  static std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   static unsigned Mode(const fs::path& path) {
     struct stat info {};
@@ -48,7 +32,8 @@ class SettingsStoreTest : public ::testing::Test {
     return info.st_mode & 07777;
   }
 
-  fs::path dir_;
+  test::TempDir temp_{"settings"};  // a test may take its write permission away
+  const fs::path dir_ = temp_.path();
   Log log_;
 };
 

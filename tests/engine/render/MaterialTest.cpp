@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/Fixtures.h"
 
 namespace zarq {
 namespace {
@@ -20,7 +21,7 @@ class MaterialTest : public ::testing::Test {
     return renderer;
   }
 
-  std::unique_ptr<World> world = MakeWorld(PlatformOptions{});
+  std::unique_ptr<World> world = test::FixtureWorld("materials");
 };
 
 TEST_F(MaterialTest, NamedParametersReadBackAndUnknownOnesReadAsDefaults) {

@@ -6,6 +6,7 @@
 #include "app/Platform.h"
 #include "engine/content/Resources.h"
 #include "engine/render/SelfHidingEffect.h"
+#include "tests/support/Frames.h"
 
 namespace zarq {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr double kFrame = 1.0 / 64.0;  // sums exactly, so a duration ends on a known frame
 
 void RunFrames(World& world, int frames) {
-  for (int i = 0; i < frames; ++i) world.Step(kFrame);
+  test::RunFrames(world, frames, kFrame);
 }
 
 TEST(SelfHidingEffectTest, ShippedEffectsHideAfterTheirDurationAndReplayWhenShownAgain) {
