@@ -47,6 +47,9 @@ bool ArgumentFits(const Operation& operation, const nlohmann::json& arg) {
              (arg.is_number_integer() && operation.enumeration->NameOf(arg.get<int>()));
     case ArgKind::Object:
       return arg.is_null() || arg.is_string();
+    case ArgKind::Several:
+      // One value per parameter, converted when the binding runs.
+      return arg.is_array() && arg.size() == operation.params.size();
   }
   return false;
 }
