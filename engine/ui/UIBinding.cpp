@@ -30,10 +30,8 @@ Bound FindBound(const SceneObject& target, const UIBinding& binding) {
   return {};
 }
 
-bool ArgumentFits(const Operation& operation, const nlohmann::json& arg) {
-  switch (operation.arg) {
-    case ArgKind::None:
-      return arg.is_null();
+bool ParamFits(const OperationParam& param, const nlohmann::json& arg) {
+  switch (param.kind) {
     case ArgKind::Bool:
       return arg.is_boolean();
     case ArgKind::Int:
@@ -43,15 +41,26 @@ bool ArgumentFits(const Operation& operation, const nlohmann::json& arg) {
     case ArgKind::String:
       return arg.is_string();
     case ArgKind::Enum:
-      return (arg.is_string() && operation.enumeration->ValueOf(arg.get<std::string>())) ||
-             (arg.is_number_integer() && operation.enumeration->NameOf(arg.get<int>()));
+      return (arg.is_string() && param.enumeration->ValueOf(arg.get<std::string>())) ||
+             (arg.is_number_integer() && param.enumeration->NameOf(arg.get<int>()));
     case ArgKind::Object:
       return arg.is_null() || arg.is_string();
+    case ArgKind::None:
     case ArgKind::Several:
-      // One value per parameter, converted when the binding runs.
-      return arg.is_array() && arg.size() == operation.params.size();
+      break;
   }
-  return false;
+  return arg.is_null();
+}
+
+// One parameter takes its argument as it stands, several take a list of as many.
+bool ArgumentFits(const Operation& operation, const nlohmann::json& arg) {
+  const std::vector<OperationParam>& params = operation.params;
+  if (params.empty()) return arg.is_null();
+  if (params.size() == 1) return ParamFits(params[0], arg);
+  if (!arg.is_array() || arg.size() != params.size()) return false;
+  for (std::size_t i = 0; i < params.size(); ++i)
+    if (!ParamFits(params[i], arg[i])) return false;
+  return true;
 }
 
 std::string Named(const UIBinding& binding) {
