@@ -278,5 +278,40 @@ TEST_F(DuelTest, TheStopTapFreezesTheNeedleLetsBothStrikeAndHidesTheBarLater) {
   EXPECT_FALSE(BarShown());
 }
 
+// The blow lands after the throw: the winner's completes the level, the opponent's fails it,
+// and scissors against the player end in a haircut first.
+TEST_F(DuelTest, AWonThrowCompletesTheLevelAndALostOneFailsIt) {
+  Resolve(0, 2);
+  RunSeconds(*world_, 0.2);
+  Needle().transform().SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+  Tap("Duel/Stop");
+  RunSeconds(*world_, 2.5);
+  EXPECT_TRUE(manager_->levelFinished);
+  EXPECT_FLOAT_EQ(Object("ZarqPrefab/GameUI/OpponentBar").GetComponent<UIImage>()->fillAmount,
+                  0.6f);
+  EXPECT_EQ(Root().gameData->levelInd, 2);
+}
+
+TEST_F(DuelTest, RockOfTheOpponentFailsTheLevelAfterItsBlow) {
+  Resolve(2, 0);
+  RunSeconds(*world_, 2.5);
+  EXPECT_TRUE(manager_->levelFinished);
+  EXPECT_EQ(Root().gameData->levelInd, 1);
+  EXPECT_EQ(Root().levelRestartCount, 1);
+}
+
+TEST_F(DuelTest, ScissorsOfTheOpponentCutThePlayersHairThenFailTheLevel) {
+  manager_->ourSelection = 1;
+  manager_->randomOpponentSelection = 2;
+  world_->FindFirst<HandSignDuel>()->WinLoseAnimationFinishedEvent(0);  // the throw's end
+  RunSeconds(*world_, 1.9);
+  EXPECT_FALSE(manager_->levelFinished);
+  RunSeconds(*world_, 0.2);
+  EXPECT_FLOAT_EQ(world_->FindFirst<CameraSmoothFollowZarq>()->movementTime, 1.0f);
+  RunSeconds(*world_, 1.1);
+  EXPECT_TRUE(manager_->levelFinished);
+  EXPECT_EQ(Root().levelRestartCount, 1);
+}
+
 }  // namespace
 }  // namespace zarq
