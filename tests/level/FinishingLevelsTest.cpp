@@ -29,7 +29,7 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
 )";
   const Level levels[] = {
       // The beauty run's obstacles stand on alternate sides: the runner weaves between them.
-      {8, R"({"t": 3.0, "pointer": "down", "x": 600, "y": 600}
+      {12, R"({"t": 3.0, "pointer": "down", "x": 600, "y": 600}
 {"t": 3.1, "pointer": "move", "x": 480, "y": 600}
 {"t": 3.2, "pointer": "up", "x": 480, "y": 600}
 {"t": 8.3, "pointer": "down", "x": 480, "y": 600}
@@ -46,11 +46,11 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
 {"t": 15.0, "pointer": "up", "x": 480, "y": 600}
 )",
        "Lv8/Stage1/Content/Customer#Animator.state", R"("EndIdle")", "FinalView"},
-      {9, R"({"t": 6.5, "axis": "Horizontal", "value": -1}
+      {13, R"({"t": 6.5, "axis": "Horizontal", "value": -1}
 {"t": 6.6, "axis": "Horizontal", "value": 0}
 )",
        "X1X2GameController.order", "6", "StillCam"},
-      {10, "", "SliderManagerFinish.isSliding", "false", "FinishCam"},
+      {14, "", "SliderManagerFinish.isSliding", "false", "FinishCam"},
   };
   for (const Level& level : levels) {
     test::TempDir data("finishing");

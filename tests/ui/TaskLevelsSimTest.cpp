@@ -35,7 +35,7 @@ Json PlayLevel(int level, const std::string& script, double seconds) {
 }
 
 TEST(TaskLevelsSimTest, TheQuizIsAnsweredPanelByPanelAndCompletesTheLevel) {
-  const Json report = PlayLevel(5, R"(
+  const Json report = PlayLevel(9, R"(
 {"t": 6.0, "press": "ZarqPrefab/GameUI/Questions/Panel1/Right"}
 {"t": 8.5, "press": "ZarqPrefab/GameUI/Questions/Panel2/Left"}
 {"t": 11.0, "press": "ZarqPrefab/GameUI/Questions/Panel3/Right"}
@@ -43,20 +43,20 @@ TEST(TaskLevelsSimTest, TheQuizIsAnsweredPanelByPanelAndCompletesTheLevel) {
                                 17.0);
   EXPECT_EQ(report["watch"]["GameManager.levelFinished"], true);
   EXPECT_EQ(report["watch"]["ZarqPrefab/GameUI/LevelComplete#shown"], true);
-  EXPECT_EQ(report["watch"]["GameDatas.levelInd"], 6);
+  EXPECT_EQ(report["watch"]["GameDatas.levelInd"], 10);
 }
 
 // With the sim's fixed seed the opponent throws paper: scissors win, and the stop tap lands
 // the blow.
 TEST(TaskLevelsSimTest, TheDuelIsWonWithAThrowAndATapOnTheDamageBar) {
-  const Json report = PlayLevel(6, R"(
+  const Json report = PlayLevel(10, R"(
 {"t": 6.0, "press": "ZarqPrefab/GameUI/Duel/Option3"}
 {"t": 8.0, "press": "ZarqPrefab/GameUI/Duel/StopButton"}
 )",
                                 14.0);
   EXPECT_EQ(report["watch"]["GameManager.levelFinished"], true);
   EXPECT_EQ(report["watch"]["ZarqPrefab/GameUI/LevelComplete#shown"], true);
-  EXPECT_EQ(report["watch"]["GameDatas.levelInd"], 7);
+  EXPECT_EQ(report["watch"]["GameDatas.levelInd"], 11);
 }
 
 TEST(TaskLevelsSimTest, TenTapsPaintTheTenNailsAndCompleteTheLevel) {
@@ -70,7 +70,7 @@ TEST(TaskLevelsSimTest, TenTapsPaintTheTenNailsAndCompleteTheLevel) {
             R"(, "pointer": "up", "x": 540, "y": 900})"
             "\n";
   }
-  const Json report = PlayLevel(7, taps, 14.0);
+  const Json report = PlayLevel(11, taps, 14.0);
   EXPECT_EQ(report["watch"]["GameManager.levelFinished"], true);
   EXPECT_EQ(report["watch"]["ZarqPrefab/GameUI/LevelComplete#shown"], true);
 }
