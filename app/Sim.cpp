@@ -16,9 +16,8 @@
 #include "engine/render/QualitySettings.h"
 
 namespace zarq {
-namespace {
 
-void Fire(World& world, const ScriptEvent& event) {
+void FireScriptEvent(World& world, const ScriptEvent& event) {
   Input& input = world.service<Input>();
   const Vec2 at{event.x, event.y};
   switch (event.kind) {
@@ -62,6 +61,8 @@ void Fire(World& world, const ScriptEvent& event) {
       break;
   }
 }
+
+namespace {
 
 using Report = nlohmann::ordered_json;
 
@@ -165,7 +166,7 @@ bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::stri
     const double now = static_cast<double>(frame) * interval;
     while (next < input.size() && input[next].t <= now + 1e-9) {
       const ScriptEvent& event = input[next++];
-      Fire(*world, event);
+      FireScriptEvent(*world, event);
       quit = quit || (event.kind == ScriptEvent::Kind::App && event.phase == "quit");
     }
     world->Step(interval);

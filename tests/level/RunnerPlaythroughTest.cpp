@@ -1,0 +1,192 @@
+// The golden playthroughs of the shipped runner levels: each level is played from the splash
+// with a saved record that has reached it, by the input script of tests/playthroughs/ that a
+// player would swipe, and checked for its end and the saved record. A probe on every hazard
+// and every edge of the track counts what the runner ran into.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/Platform.h"
+#include "app/Sim.h"
+#include "engine/content/Scenes.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/SettingsStore.h"
+#include "level/EventingScript.h"
+#include "level/GameManager.h"
+#include "level/LevelEvent.h"
+#include "level/LevelManagerSimple.h"
+#include "player/KillPlayer.h"
+#include "player/ZarqPlayerController.h"
+#include "shell/GameConfig.h"
+#include "tests/support/TempDir.h"
+
+namespace zarq {
+namespace {
+
+// Counts the runner's entries into the volume it is put on.
+class RunIntoProbe : public Component {
+ public:
+  int touches = 0;
+  std::vector<std::string> met;  // what it was, and when
+  void OnTriggerEntered(Collider& other) override {
+    if (other.object().tag != "Player") return;
+    ++touches;
+    met.push_back(object().path() + " at " + std::to_string(world().time().time()));
+  }
+  static void Describe(TypeBuilder<RunIntoProbe>&) {}
+};
+ZARQ_REGISTER(RunIntoProbe);
+
+// The shipped level order: the position of each level in it decides which level a saved record
+// that has reached that position plays.
+std::vector<int> ShippedLevelOrder() {
+  std::ifstream file(std::string(ZARQ_CONTENT_DIR) + "/Config/GameConfig.json");
+  const nlohmann::json config = nlohmann::json::parse(file, nullptr, false);
+  return config.is_discarded() ? std::vector<int>{} : config["levelOrder"].get<std::vector<int>>();
+}
+
+int PositionOf(int levelNumber) {
+  const std::vector<int> order = ShippedLevelOrder();
+  const auto found = std::find(order.begin(), order.end(), levelNumber);
+  return found == order.end() ? 0 : static_cast<int>(found - order.begin()) + 1;
+}
+
+struct Outcome {
+  bool finished = false;         // the level has ended
+  bool willFail = false;         // the runner took a failing ending
+  int hazards = 0;               // hazards the runner ran into
+  int edges = 0;                 // fall edges and water it ran into
+  int trail = 0;                 // trail pieces shown
+  nlohmann::json saved;          // the saved record at the end
+  std::string level;             // the level object that was played
+  std::vector<std::string> met;  // every hazard and edge run into, and when
+};
+
+class RunnerPlaythrough : public ::testing::Test {
+ protected:
+  // Plays the level resource Levels/Lv`level`, at its place in the shipped order, with the
+  // script `name`.
+  Outcome Play(int level, const std::string& name, double seconds) {
+    const int position = PositionOf(level);
+    EXPECT_GT(position, 0) << "Levels/Lv" << level << " is not in the level order";
+    PlatformOptions options;
+    options.content = ZARQ_CONTENT_DIR;
+    options.clock = kDefaultSimClock;
+    options.dataDir = temp_.path();
+    std::filesystem::remove(temp_.path() / "settings.json");
+    std::unique_ptr<World> world = MakeWorld(options);
+    // A player who has reached this level, with sound and music on.
+    world->service<SettingsStore>().SetString("GameDatas", nlohmann::json({{"levelInd", position},
+                                                                           {"soundOn", true},
+                                                                           {"music", true},
+                                                                           {"haptic", true},
+                                                                           {"musicVolume", 0.5},
+                                                                           {"soundFXVolume", 1.0}})
+                                                               .dump());
+    EXPECT_TRUE(world->service<Scenes>().LoadNow("Splash"));
+    std::ifstream text(std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "playthroughs" /
+                       (name + ".jsonl"));
+    EXPECT_TRUE(text) << name;
+    std::string error;
+    auto events = ParseInputScript(text, &error);
+    EXPECT_TRUE(events) << error;
+    std::vector<RunIntoProbe*> hazards;
+    std::vector<RunIntoProbe*> edges;
+    bool probed = false;
+    std::size_t next = 0;
+    const double interval = 1.0 / 60.0;
+    const long frames = static_cast<long>(seconds * 60.0);
+    for (long frame = 0; frame < frames; ++frame) {
+      const double now = static_cast<double>(frame) * interval;
+      while (events && next < events->size() && (*events)[next].t <= now + 1e-9)
+        FireScriptEvent(*world, (*events)[next++]);
+      world->Step(interval);
+      if (!probed && world->FindFirst<LevelManagerSimple>()) {
+        probed = true;
+        for (KillPlayer* hazard : world->FindAll<KillPlayer>(true))
+          hazards.push_back(&hazard->object().AddComponent<RunIntoProbe>());
+        for (LevelEvent* event : world->FindAll<LevelEvent>(true)) {
+          const EventingScript* script = event->GetComponent<EventingScript>();
+          if (script && script->eventing.fallPlayer)
+            edges.push_back(&event->object().AddComponent<RunIntoProbe>());
+        }
+      }
+    }
+    Outcome outcome;
+    if (const GameManager* director = world->FindFirst<GameManager>())
+      outcome.finished = director->levelFinished;
+    if (const ZarqPlayerController* runner = world->FindFirst<ZarqPlayerController>()) {
+      outcome.willFail = runner->gameWillFail;
+      outcome.trail = static_cast<int>(runner->dollarChildObjectsActive.size());
+    }
+    if (const LevelManagerSimple* level = world->FindFirst<LevelManagerSimple>())
+      outcome.level = level->object().name;
+    for (const RunIntoProbe* probe : hazards) {
+      outcome.hazards += probe->touches;
+      outcome.met.insert(outcome.met.end(), probe->met.begin(), probe->met.end());
+    }
+    for (const RunIntoProbe* probe : edges) {
+      outcome.edges += probe->touches;
+      outcome.met.insert(outcome.met.end(), probe->met.begin(), probe->met.end());
+    }
+    const SettingsStore& store = world->service<SettingsStore>();
+    if (store.HasKey("GameDatas"))
+      outcome.saved = nlohmann::json::parse(store.GetString("GameDatas"), nullptr, false);
+    return outcome;
+  }
+
+  test::TempDir temp_{"playthrough"};
+};
+
+struct Finish {
+  int number;
+  const char* level;
+  const char* script;
+  double seconds;
+  int trailAtLeast;
+};
+
+TEST_F(RunnerPlaythrough, EachRunnerLevelIsFinishedByItsScriptAndSaved) {
+  const Finish cases[] = {
+      {1, "Lv1", "Lv1.finish", 50, 25},
+      {2, "Lv2", "Lv2.finish", 60, 25},
+      {3, "Lv3", "Lv3.finish", 60, 25},
+  };
+  for (const Finish& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Outcome outcome = Play(c.number, c.script, c.seconds);
+    EXPECT_EQ(outcome.level, c.level);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_FALSE(outcome.willFail);
+    EXPECT_EQ(outcome.hazards, 0) << ::testing::PrintToString(outcome.met);
+    EXPECT_EQ(outcome.edges, 0);
+    EXPECT_GE(outcome.trail, c.trailAtLeast);
+    // Completed once: the next level is saved (after the last one, random levels), with the
+    // level's gems.
+    const int position = PositionOf(c.number);
+    const int count = static_cast<int>(ShippedLevelOrder().size());
+    EXPECT_EQ(outcome.saved["levelInd"], std::min(position + 1, count));
+    EXPECT_EQ(outcome.saved["gemCount"], 10);
+  }
+}
+
+TEST_F(RunnerPlaythrough, StrayingRunsIntoTheHazardOrOverTheEdge) {
+  // Lv1 has no edge: its runner strays into a hazard. Lv2 and Lv3 lose theirs over the side of
+  // the bridge and into the pond.
+  const Outcome hazard = Play(1, "Lv1.hazard", 50);
+  EXPECT_GE(hazard.hazards, 1);
+  const Outcome fall = Play(2, "Lv2.fall", 60);
+  EXPECT_GE(fall.edges, 1);
+  EXPECT_TRUE(fall.willFail);
+  const Outcome water = Play(3, "Lv3.water", 60);
+  EXPECT_GE(water.edges, 1);
+  EXPECT_TRUE(water.willFail);
+}
+
+}  // namespace
+}  // namespace zarq
