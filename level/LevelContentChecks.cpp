@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "level/EventingScript.h"
 #include "level/GameManager.h"
+#include "level/LevelEvent.h"
 #include "level/LevelManagerSimple.h"
 #include "level/StageSetupSimple.h"
 #include "level/TagNames.h"
@@ -318,6 +319,27 @@ ZARQ_CONTENT_CHECK(PickUpsLieWithinTheRunnersReach) {
       if (dollar->_collectType == CollectType::WithPlayer) check(*dollar, false);
     for (const Collector* pickUp : root.GetComponentsInChildren<Collector>(true))
       if (pickUp->_collectType == CollectType::WithPlayer) check(*pickUp, true);
+  });
+}
+
+// What a level event calls must be there: its bindings on objects of the level, its director
+// calls on the level director, which takes no argument from them.
+ZARQ_CONTENT_CHECK(LevelEventsCallWhatExists) {
+  const TypeInfo* director = TypeRegistry::Instance().Find("GameManager");
+  ForEachTemplate(resources, [&](const std::string& file, SceneObject& root) {
+    for (const LevelEvent* event : root.GetComponentsInChildren<LevelEvent>(true)) {
+      for (std::size_t i = 0; i < event->bindings.size(); ++i)
+        if (std::string problem = BindingProblem(event->bindings[i]); !problem.empty())
+          errors.push_back({file, At(*event) + "/bindings/" + std::to_string(i), problem});
+      for (std::size_t i = 0; i < event->directorCalls.size(); ++i) {
+        const Operation* operation =
+            director ? director->FindOperation(event->directorCalls[i]) : nullptr;
+        if (!operation || !operation->params.empty())
+          errors.push_back({file, At(*event) + "/directorCalls/" + std::to_string(i),
+                            "the level director has no operation \"" + event->directorCalls[i] +
+                                "\" without an argument"});
+      }
+    }
   });
 }
 

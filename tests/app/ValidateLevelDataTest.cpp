@@ -1,7 +1,8 @@
 // What `zarq validate` says of level data the game takes for granted: a level order that
 // names levels with a level manager, stages with their set-up, the effect pools a level uses,
 // timelines whose every child is a stage event, sliding events that name their zip line,
-// declared tags and layers, and pick-ups that the runner can reach. Each error names the file
+// declared tags and layers, pick-ups that the runner can reach, and level events that call
+// what exists. Each error names the file
 // and the place in it.
 #include <gtest/gtest.h>
 
@@ -44,6 +45,10 @@ TEST(ValidateLevelData, EachFaultOfTheLevelDataIsNamedWithItsFileAndPlace) {
       "it: 6.00 across and 0.50 up from the track",
       "Levels/Lv1.json: /Lv1/Stage1/GemInTheSky#Collector: no collector of the runner reaches "
       "it: 0.00 across and 4.00 up from the track",
+      "Levels/Lv1.json: /Lv1/Stage1/Cue#LevelEvent/bindings/1: \"Lv1/Carrier/Runner\" has no "
+      "component with the operation WaterTouchd",
+      "Levels/Lv1.json: /Lv1/Stage1/Cue#LevelEvent/directorCalls/1: the level director has no "
+      "operation \"StartMusik\" without an argument",
   };
   EXPECT_EQ(Lines(ValidateContent(test::FixtureContent("levelchecks"))), expected);
 }
