@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,50 +144,74 @@ class RunnerPlaythrough : public ::testing::Test {
   test::TempDir temp_{"playthrough"};
 };
 
-struct Finish {
+// One run of a level: the level resource's number, the script and how long to play it.
+struct Playthrough {
   int number;
-  const char* level;
   const char* script;
   double seconds;
-  int trailAtLeast;
 };
 
-TEST_F(RunnerPlaythrough, EachRunnerLevelIsFinishedByItsScriptAndSaved) {
-  const Finish cases[] = {
-      {1, "Lv1", "Lv1.finish", 50, 25},
-      {2, "Lv2", "Lv2.finish", 60, 25},
-      {3, "Lv3", "Lv3.finish", 60, 25},
-  };
-  for (const Finish& c : cases) {
-    SCOPED_TRACE(c.script);
-    const Outcome outcome = Play(c.number, c.script, c.seconds);
-    EXPECT_EQ(outcome.level, c.level);
-    EXPECT_TRUE(outcome.finished);
-    EXPECT_FALSE(outcome.willFail);
-    EXPECT_EQ(outcome.hazards, 0) << ::testing::PrintToString(outcome.met);
-    EXPECT_EQ(outcome.edges, 0);
-    EXPECT_GE(outcome.trail, c.trailAtLeast);
-    // Completed once: the next level is saved (after the last one, random levels), with the
-    // level's gems.
-    const int position = PositionOf(c.number);
-    const int count = static_cast<int>(ShippedLevelOrder().size());
-    EXPECT_EQ(outcome.saved["levelInd"], std::min(position + 1, count));
-    EXPECT_EQ(outcome.saved["gemCount"], 10);
-  }
+void PrintTo(const Playthrough& run, std::ostream* out) {
+  *out << run.script;
 }
 
-TEST_F(RunnerPlaythrough, StrayingRunsIntoTheHazardOrOverTheEdge) {
-  // Lv1 has no edge: its runner strays into a hazard. Lv2 and Lv3 lose theirs over the side of
-  // the bridge and into the pond.
-  const Outcome hazard = Play(1, "Lv1.hazard", 50);
-  EXPECT_GE(hazard.hazards, 1);
-  const Outcome fall = Play(2, "Lv2.fall", 60);
-  EXPECT_GE(fall.edges, 1);
-  EXPECT_TRUE(fall.willFail);
-  const Outcome water = Play(3, "Lv3.water", 60);
-  EXPECT_GE(water.edges, 1);
-  EXPECT_TRUE(water.willFail);
+std::string RunName(const ::testing::TestParamInfo<Playthrough>& info) {
+  std::string name = info.param.script;
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
 }
+
+class RunnerLevelFinished : public RunnerPlaythrough,
+                            public ::testing::WithParamInterface<Playthrough> {};
+
+TEST_P(RunnerLevelFinished, ByItsScriptClearOfEveryHazardAndSaved) {
+  const Playthrough& run = GetParam();
+  const Outcome outcome = Play(run.number, run.script, run.seconds);
+  EXPECT_EQ(outcome.level, "Lv" + std::to_string(run.number));
+  EXPECT_TRUE(outcome.finished);
+  EXPECT_FALSE(outcome.willFail);
+  EXPECT_EQ(outcome.hazards, 0) << ::testing::PrintToString(outcome.met);
+  EXPECT_EQ(outcome.edges, 0) << ::testing::PrintToString(outcome.met);
+  EXPECT_GE(outcome.trail, 25);  // most of the dollars on the way
+  // Completed once: the next level is saved (after the last one, random levels), with the
+  // level's gems.
+  const int position = PositionOf(run.number);
+  const int count = static_cast<int>(ShippedLevelOrder().size());
+  EXPECT_EQ(outcome.saved["levelInd"], std::min(position + 1, count));
+  EXPECT_EQ(outcome.saved["gemCount"], 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelFinished,
+                         ::testing::Values(Playthrough{1, "Lv1.finish", 50},
+                                           Playthrough{2, "Lv2.finish", 60},
+                                           Playthrough{3, "Lv3.finish", 60},
+                                           Playthrough{7, "Lv7.finish", 60},
+                                           Playthrough{8, "Lv8.finish", 65}),
+                         RunName);
+
+// Lv1 has no edge: its runner strays into a hazard. The others lose theirs over the side of a
+// bridge or into a pond, which makes the runner fall and the level fail.
+class RunnerLevelStrayed : public RunnerPlaythrough,
+                           public ::testing::WithParamInterface<Playthrough> {};
+
+TEST_P(RunnerLevelStrayed, IntoAHazardOrOverAnEdge) {
+  const Playthrough& run = GetParam();
+  const Outcome outcome = Play(run.number, run.script, run.seconds);
+  if (run.number == 1) {
+    EXPECT_GE(outcome.hazards, 1);
+    return;
+  }
+  EXPECT_GE(outcome.edges, 1);
+  EXPECT_TRUE(outcome.willFail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelStrayed,
+                         ::testing::Values(Playthrough{1, "Lv1.hazard", 50},
+                                           Playthrough{2, "Lv2.fall", 60},
+                                           Playthrough{3, "Lv3.water", 60},
+                                           Playthrough{7, "Lv7.fall", 60},
+                                           Playthrough{8, "Lv8.water", 60}),
+                         RunName);
 
 }  // namespace
 }  // namespace zarq
