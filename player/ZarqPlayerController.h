@@ -132,6 +132,7 @@ class ZarqPlayerController : public Component {
   // The queue holds the shown pieces, in the order they were shown.
   void Enqueue(SceneObject& piece);
   void Dequeue(SceneObject& piece);
+  void ShowTrailCount();
 };
 
 }  // namespace zarq
