@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Play.h"
 #include "app/Sim.h"
 #include "app/Validate.h"
 
@@ -122,6 +123,30 @@ int RunProgram(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->needs(watch);
 
+  PlayOptions play;
+  std::string playContent = ZARQ_CONTENT_DIR;
+  std::string playDataDir = DefaultDataDir().string();
+  std::string window = "540x960";
+  std::vector<std::string> shots;
+  CLI::App* playCommand = app.add_subcommand("play", "Play the game in a window");
+  playCommand->add_option("--content", playContent, "Content folder")->capture_default_str();
+  playCommand->add_option("--data-dir", playDataDir, "Where saves and schedules live")
+      ->capture_default_str();
+  playCommand->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
+  playCommand->add_option("--seed", play.platform.seed, "Seed of the random source")
+      ->capture_default_str();
+  playCommand->add_option("--window", window, "Window size WIDTHxHEIGHT")->capture_default_str();
+  playCommand->add_flag("--fullscreen", play.window.fullscreen, "Fill the screen");
+  playCommand->add_option("--frames", play.frames, "Run this many frames at a fixed step, then end")
+      ->check(CLI::PositiveNumber);
+  playCommand->add_option("--fps", play.fps, "Frames per second of the fixed step")
+      ->check(CLI::Range(1.0, 1000.0))
+      ->capture_default_str();
+  playCommand->add_option("--script", play.script, "Input script to feed (the sim's format)");
+  playCommand->add_option("--screenshot", play.screenshot, "PNG of the last of --frames");
+  playCommand->add_option("--shot", shots, "FRAME:FILE, a PNG after that frame (repeatable)");
+  playCommand->add_option("--record", play.record, "Write the session's input as a sim script");
+
   std::string validateContent = ZARQ_CONTENT_DIR;
   CLI::App* validateCommand = app.add_subcommand("validate", "Check the content");
   validateCommand->add_option("--content", validateContent, "Content folder")
@@ -139,6 +164,27 @@ int RunProgram(int argc, char** argv) {
       return 2;
     }
     return Sim(sim, screen, inputFile, outFile);
+  }
+  if (*playCommand) {
+    if (!ParseScreen(window, play.window.width, play.window.height)) {
+      fmt::print(stderr, "zarq play: --window takes WIDTHxHEIGHT, e.g. 540x960\n");
+      return 2;
+    }
+    for (const std::string& text : shots) {
+      std::optional<PlayShot> shot = ParseShot(text);
+      if (!shot) {
+        fmt::print(stderr, "zarq play: --shot takes FRAME:FILE, e.g. 120:level.png\n");
+        return 2;
+      }
+      play.shots.push_back(*shot);
+    }
+    if (!play.screenshot.empty() && !play.frames) {
+      fmt::print(stderr, "zarq play: --screenshot needs --frames\n");
+      return 2;
+    }
+    play.platform.content = playContent;
+    play.platform.dataDir = playDataDir;
+    return RunPlay(play);
   }
   return Validate(validateContent);
 }

@@ -38,4 +38,9 @@ void FireScriptEvent(World& world, const ScriptEvent& event);
 // "music".
 bool RunSim(const SimOptions& options, nlohmann::ordered_json& report, std::string* error);
 
+// Feeds one script event to the world: input events to Input (they take effect at the next
+// frame's start), calls at once, application events to every component. The window feeds
+// what the player does through here too.
+void FireScriptEvent(World& world, const ScriptEvent& event);
+
 }  // namespace zarq

@@ -9,7 +9,8 @@ packages=(
   cmake ninja-build g++ clang pkg-config clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
-  libsdl2-dev libimgui-dev
+  libsdl2-dev libimgui-dev libgl-dev libopengl-dev libstb-dev fonts-dejavu-core
+  libgl1-mesa-dri libegl-mesa0 xvfb
 )
 
 missing=()

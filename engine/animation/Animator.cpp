@@ -115,6 +115,13 @@ bool Animator::TakeTransition() {
   return false;
 }
 
+void Animator::ApplyCurves() {
+  if (!controller) return;
+  const AnimationState* current = controller->FindState(state);
+  if (!current) return;
+  for (const AnimationCurve& curve : current->curves) curve.Apply(object(), stateTime);
+}
+
 void Animator::Advance(float deltaTime) {
   if (!controller) return;
   if (state.empty()) Enter(controller->defaultState);
@@ -206,6 +213,10 @@ void Animation::Animate(World& world) {
   // By index: an event may enable another animator.
   for (std::size_t i = 0; i < animators_.size(); ++i)
     if (animators_[i]->isActive()) animators_[i]->Advance(deltaTime);
+  // Poses last, once every state of the frame is settled, so that an event that switched
+  // another animator's state shows that state's pose in the same frame.
+  for (std::size_t i = 0; i < animators_.size(); ++i)
+    if (animators_[i]->isActive()) animators_[i]->ApplyCurves();
 }
 
 }  // namespace zarq

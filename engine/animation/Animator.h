@@ -43,6 +43,8 @@ class Animator : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   void Advance(float deltaTime);
+  // Poses the object with the current state's curves at its time.
+  void ApplyCurves();
 
   static void Describe(TypeBuilder<Animator>& type);
 

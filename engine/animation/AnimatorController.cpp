@@ -18,7 +18,8 @@ void AnimationState::Describe(RecordBuilder<AnimationState>& record) {
       .Field("loop", &AnimationState::loop)
       .Field("speed", &AnimationState::speed)
       .Field("next", &AnimationState::next)
-      .Field("events", &AnimationState::events);
+      .Field("events", &AnimationState::events)
+      .Field("curves", &AnimationState::curves);
 }
 
 void AnimationTransition::Describe(RecordBuilder<AnimationTransition>& record) {

@@ -2,9 +2,11 @@
 // Animation controllers as data: named states with a length, timed events that call
 // operations by name on the animated object's components, and transitions taken when a
 // trigger fires, when a bool or float parameter meets its condition, or when a state ends.
+// A state's curves pose the object and its children while it plays (see AnimationCurve).
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/content/Asset.h"
 #include "engine/content/FieldCodec.h"
 
@@ -26,6 +28,7 @@ struct AnimationState {
   float speed = 1.0f;
   std::string next;  // the state to go to at the end (none: hold the last pose)
   std::vector<AnimationEvent> events;
+  std::vector<AnimationCurve> curves;
   static void Describe(RecordBuilder<AnimationState>& record);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// How the scene around the objects looks: the sky's material and the fog. One per world;
-// the report records both.
+// How the scene around the objects looks: the sky's material, the fog and the ambient light
+// that reaches every surface the sun does not. One per world; the report records the sky and
+// the fog.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@ class RenderSettings : public Service {
  public:
   AssetRef<Material> sky;
   Fog fog;
+  Color ambient{0.45f, 0.47f, 0.55f, 1.0f};
 
   void SetSky(const AssetRef<Material>& material) { sky = material; }
 

@@ -32,7 +32,9 @@ bool Renderer::IsOwnCopy(const Material* candidate) const {
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
-  type.Field("materials", &Renderer::materials);
+  type.Field("materials", &Renderer::materials)
+      .Field("mesh", &Renderer::mesh)
+      .Field("roundShadow", &Renderer::roundShadow);
 }
 ZARQ_REGISTER(Renderer);
 

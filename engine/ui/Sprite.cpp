@@ -7,7 +7,8 @@ namespace zarq {
 void Sprite::Describe(RecordBuilder<Sprite>& record) {
   record.Field("texture", &Sprite::texture)
       .Field("size", &Sprite::size)
-      .Field("color", &Sprite::color);
+      .Field("color", &Sprite::color)
+      .Field("shape", &Sprite::shape);
 }
 ZARQ_REGISTER_ASSET(Sprite);
 

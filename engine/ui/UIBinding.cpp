@@ -63,6 +63,15 @@ bool ArgumentFits(const Operation& operation, const nlohmann::json& arg) {
   return true;
 }
 
+// Built by appending: GCC 12's optimiser warns falsely on a short literal put in front of a
+// string (`"\"" + path`), which -Werror turns into a failed release build.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
 std::string Named(const UIBinding& binding) {
   return (binding.component.empty() ? "" : binding.component + ".") + binding.operation;
 }
@@ -74,11 +83,11 @@ std::string BindingProblem(const UIBinding& binding) {
   if (!binding.target) return "the binding of " + Named(binding) + " has no target object";
   const Bound bound = FindBound(*binding.target, binding);
   if (!bound.operation)
-    return "\"" + binding.target->path() + "\" has no component with the operation " +
+    return Quoted(binding.target->path()) + " has no component with the operation " +
            Named(binding);
   if (binding.passValue) return "";
   if (!ArgumentFits(*bound.operation, binding.argument))
-    return Named(binding) + " on \"" + binding.target->path() + "\" cannot take the argument " +
+    return Named(binding) + " on " + Quoted(binding.target->path()) + " cannot take the argument " +
            binding.argument.dump();
   return "";
 }
@@ -107,11 +116,11 @@ void CheckBindings(const SceneObject& root, const std::string& file,
     for (const std::vector<UIBinding>* list : control->bindingLists())
       for (std::size_t i = 0; i < list->size(); ++i) {
         const std::string problem = BindingProblem((*list)[i]);
-        if (!problem.empty())
-          errors.push_back({file,
-                            "/" + control->object().path() + "#" + control->type().name + "/" +
-                                std::to_string(i),
-                            problem});
+        if (problem.empty()) continue;
+        std::string where = "/";
+        where += control->object().path();
+        where += "#" + control->type().name + "/" + std::to_string(i);
+        errors.push_back({file, where, problem});
       }
 }
 

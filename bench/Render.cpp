@@ -1,0 +1,134 @@
+// The window's drawing of one frame of the heaviest shipped level (the first, with its
+// scenery, the runner, zombies and pick-ups) at a phone's 540 x 960 and 1080 x 1920: the
+// frame gathered from the world, the 3D scene drawn instanced, the widgets drawn, and GL
+// finished. Run under llvmpipe on two cores:
+//   taskset -c 0,1 build/release/bench/bench_Render        (DISPLAY set, or none: offscreen)
+// Target: 60 frames a second at 1080 x 1920 (16.7 ms a frame); the first frame drawn under
+// 300 ms after the program starts (FirstFrame).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Platform.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Scenes.h"
+#include "frontend/SceneDrawer.h"
+#include "frontend/WidgetDrawer.h"
+#include "frontend/Window.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Desktop {
+  std::unique_ptr<zarq::SdlSession> sdl;
+  std::unique_ptr<zarq::Window> window;
+  std::unique_ptr<zarq::World> world;
+  std::unique_ptr<zarq::SceneDrawer> scene;
+  std::unique_ptr<zarq::WidgetDrawer> widgets;
+};
+
+std::unique_ptr<Desktop> Open(int width, int height, benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  auto desktop = std::make_unique<Desktop>();
+  desktop->sdl = std::make_unique<zarq::SdlSession>(SDL_INIT_VIDEO);
+  std::string error;
+  zarq::WindowOptions options;
+  options.width = width;
+  options.height = height;
+  options.vsync = false;  // measure the drawing, not the display's rate
+  if (desktop->sdl->ok()) desktop->window = zarq::Window::Open(options, &error);
+  if (desktop->window) desktop->scene = zarq::SceneDrawer::Create(&error);
+  if (desktop->scene) desktop->widgets = zarq::WidgetDrawer::Create(*desktop->window, &error);
+  if (!desktop->widgets) {
+    state.SkipWithError(("no window to draw in: " + error).c_str());
+    return nullptr;
+  }
+  zarq::PlatformOptions platform;
+  platform.clock = zarq::kDefaultSimClock;
+  const zarq::PixelSize drawable = desktop->window->drawableSize();
+  platform.screenWidth = drawable.width;
+  platform.screenHeight = drawable.height;
+  desktop->world = zarq::MakeWorld(platform);
+  desktop->world->service<zarq::Resources>().Spawn("ZarqPrefab");
+  desktop->world->Step(kFrame);
+  desktop->world->service<zarq::Scenes>().LoadNow("Level");
+  for (int frame = 0; frame < 60; ++frame) desktop->world->Step(kFrame);
+  return desktop;
+}
+
+void DrawOnce(Desktop& desktop) {
+  const zarq::PixelSize drawable = desktop.window->drawableSize();
+  const zarq::SceneFrame frame = zarq::CollectScene(
+      *desktop.world, static_cast<float>(drawable.width) / static_cast<float>(drawable.height));
+  desktop.scene->Draw(frame, drawable);
+  desktop.widgets->Draw(*desktop.world, frame, *desktop.window, static_cast<float>(kFrame));
+  glFinish();
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  std::unique_ptr<Desktop> desktop = Open(width, height, state);
+  if (!desktop) return;
+  DrawOnce(*desktop);  // shaders and buffers warm
+  std::size_t instances = 0;
+  for (auto _ : state) {
+    DrawOnce(*desktop);
+    state.PauseTiming();
+    desktop->window->Present();
+    state.ResumeTiming();
+  }
+  instances = zarq::CollectScene(*desktop->world, 1.0f).instanceCount();
+  state.counters["instances"] = static_cast<double>(instances);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// From nothing to the first frame of the splash on the screen, as `zarq play` starts.
+void BM_FirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    zarq::SdlSession sdl(SDL_INIT_VIDEO);
+    std::string error;
+    zarq::WindowOptions options;
+    options.vsync = false;
+    std::unique_ptr<zarq::Window> window = sdl.ok() ? zarq::Window::Open(options, &error) : nullptr;
+    std::unique_ptr<zarq::SceneDrawer> scene = window ? zarq::SceneDrawer::Create(&error) : nullptr;
+    std::unique_ptr<zarq::WidgetDrawer> widgets =
+        scene ? zarq::WidgetDrawer::Create(*window, &error) : nullptr;
+    if (!widgets) {
+      state.SkipWithError(("no window to draw in: " + error).c_str());
+      return;
+    }
+    zarq::PlatformOptions platform;
+    platform.clock = zarq::kDefaultSimClock;
+    std::unique_ptr<zarq::World> world = zarq::MakeWorld(platform);
+    world->service<zarq::Scenes>().LoadNow("Splash");
+    world->Step(kFrame);
+    Desktop desktop{nullptr, std::move(window), std::move(world), std::move(scene),
+                    std::move(widgets)};
+    DrawOnce(desktop);
+    desktop.window->Present();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    desktop.widgets.reset();
+    desktop.scene.reset();
+    desktop.window.reset();
+  }
+}
+BENCHMARK(BM_FirstFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

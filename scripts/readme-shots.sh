@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Rewrites the README's screenshots with the game itself: a runner level and the complete
+# panel at the end of the first level, played by the test fixtures' scripts off screen.
+# Usage: scripts/readme-shots.sh [ZARQ]   (default: build/release/zarq)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+zarq="${1:-$root/build/release/zarq}"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+shoot() {
+  rm -rf "$tmp/data"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$zarq" play --data-dir "$tmp/data" \
+    --frames "$1" --script "$root/tests/fixtures/frontend/$2" --screenshot "$root/docs/$3"
+}
+mkdir -p "$root/docs"
+shoot 330 swipe-to-run.jsonl level.png
+shoot 2460 finish-level.jsonl complete.png
+echo "readme-shots.sh: wrote docs/level.png and docs/complete.png"
