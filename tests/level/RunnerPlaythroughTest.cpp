@@ -1,7 +1,7 @@
 // The golden playthroughs of the shipped runner levels: each level is played from the splash
 // with a saved record that has reached it, by the input script of tests/playthroughs/ that a
-// player would swipe, and checked for its end and the saved record. A probe on every hazard
-// and every edge of the track counts what the runner ran into.
+// player would swipe, and checked for its end, its music (and storm) and the saved record. A
+// probe on every hazard and every edge of the track counts what the runner ran into.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +59,8 @@ int PositionOf(int levelNumber) {
 
 struct Outcome {
   bool finished = false;         // the level has ended
+  bool music = false;            // its stage music started
+  bool storm = false;            // its storm started
   bool willFail = false;         // the runner took a failing ending
   int hazards = 0;               // hazards the runner ran into
   int edges = 0;                 // fall edges and water it ran into
@@ -119,8 +121,11 @@ class RunnerPlaythrough : public ::testing::Test {
       }
     }
     Outcome outcome;
-    if (const GameManager* director = world->FindFirst<GameManager>())
+    if (const GameManager* director = world->FindFirst<GameManager>()) {
       outcome.finished = director->levelFinished;
+      outcome.music = director->musicStart;
+      outcome.storm = director->stormStarted;
+    }
     if (const ZarqPlayerController* runner = world->FindFirst<ZarqPlayerController>()) {
       outcome.willFail = runner->gameWillFail;
       outcome.trail = static_cast<int>(runner->dollarChildObjectsActive.size());
@@ -169,6 +174,8 @@ TEST_P(RunnerLevelFinished, ByItsScriptClearOfEveryHazardAndSaved) {
   const Outcome outcome = Play(run.number, run.script, run.seconds);
   EXPECT_EQ(outcome.level, "Lv" + std::to_string(run.number));
   EXPECT_TRUE(outcome.finished);
+  EXPECT_TRUE(outcome.music);
+  EXPECT_EQ(outcome.storm, run.number == 3 || run.number == 8);
   EXPECT_FALSE(outcome.willFail);
   EXPECT_EQ(outcome.hazards, 0) << ::testing::PrintToString(outcome.met);
   EXPECT_EQ(outcome.edges, 0) << ::testing::PrintToString(outcome.met);
