@@ -51,8 +51,8 @@ std::string At(const Component& component) {
   return "/" + component.object().path() + "#" + component.type().name;
 }
 
-// The level order of the content's configuration, or nothing when it has none or it cannot be
-// read (its reading errors are reported with the file).
+// The content's configuration, or nothing when it has none or it cannot be read (its
+// reading errors are reported with the file).
 std::shared_ptr<GameConfig> Config(Resources& resources) {
   nlohmann::json probe;
   std::vector<ContentError> ignored;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "player/KillPlayer.h"
 #include "player/ZarqPlayerController.h"
 #include "shell/GameConfig.h"
+#include "shell/ZarqPrefab.h"
 #include "tests/support/TempDir.h"
 
 namespace zarq {
@@ -72,6 +74,17 @@ struct Outcome {
 
 class RunnerPlaythrough : public ::testing::Test {
  protected:
+  // The input script tests/playthroughs/`name`.jsonl.
+  static std::optional<std::vector<ScriptEvent>> Script(const std::string& name) {
+    std::ifstream text(std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "playthroughs" /
+                       (name + ".jsonl"));
+    EXPECT_TRUE(text) << "no playthrough " << name;
+    std::string error;
+    auto events = ParseInputScript(text, &error);
+    EXPECT_TRUE(events) << name << ": " << error;
+    return events;
+  }
+
   // Plays the level resource Levels/Lv`level`, at its place in the shipped order, with the
   // script `name`.
   Outcome Play(int level, const std::string& name, double seconds) {
@@ -92,12 +105,7 @@ class RunnerPlaythrough : public ::testing::Test {
                                                                            {"soundFXVolume", 1.0}})
                                                                .dump());
     EXPECT_TRUE(world->service<Scenes>().LoadNow("Splash"));
-    std::ifstream text(std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "playthroughs" /
-                       (name + ".jsonl"));
-    EXPECT_TRUE(text) << name;
-    std::string error;
-    auto events = ParseInputScript(text, &error);
-    EXPECT_TRUE(events) << error;
+    auto events = Script(name);
     std::vector<RunIntoProbe*> hazards;
     std::vector<RunIntoProbe*> edges;
     bool probed = false;
@@ -219,6 +227,74 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelStrayed,
                                            Playthrough{7, "Lv7.fall", 60},
                                            Playthrough{8, "Lv8.water", 60}),
                          RunName);
+
+// A first run of the whole order from the splash: each level finished by its own playthrough,
+// timed from its start, and the level-end panel's next button pressed. Once the saved level
+// reaches the last of the order, every start picks a level at random (the last one too), and
+// every completed level has added its gems.
+TEST_F(RunnerPlaythrough, TheWholeOrderIsPlayedFromTheSplashIntoRandomLevels) {
+  const std::vector<int> order = ShippedLevelOrder();
+  ASSERT_FALSE(order.empty());
+  PlatformOptions options;
+  options.content = ZARQ_CONTENT_DIR;
+  options.clock = kDefaultSimClock;
+  options.dataDir = temp_.path();
+  std::unique_ptr<World> world = MakeWorld(options);
+  ASSERT_TRUE(world->service<Scenes>().LoadNow("Splash"));
+  ScriptEvent next;
+  next.kind = ScriptEvent::Kind::Press;
+  next.name = "ZarqPrefab/GameUI/LevelComplete/Continue/NextButton";
+
+  std::vector<std::string> started;
+  Ref<GameManager> current;
+  std::optional<std::vector<ScriptEvent>> events;
+  std::size_t due = 0;
+  double firstStart = -1.0;
+  double offset = 0.0;
+  double pressAt = -1.0;
+  bool pressed = false;
+  const double interval = 1.0 / 60.0;
+  for (long frame = 0; frame < 60L * 60 * 8; ++frame) {
+    const double now = static_cast<double>(frame) * interval;
+    while (events && due < events->size() && (*events)[due].t + offset <= now + 1e-9)
+      FireScriptEvent(*world, (*events)[due++]);
+    if (pressAt >= 0.0 && now >= pressAt) {
+      FireScriptEvent(*world, next);
+      pressAt = -1.0;
+    }
+    world->Step(interval);
+    GameManager* director = world->FindFirst<GameManager>();
+    const LevelManagerSimple* level = world->FindFirst<LevelManagerSimple>();
+    if (director && level && director != current.get()) {
+      current = Ref<GameManager>(director);
+      started.push_back(level->object().name);
+      if (started.size() == order.size()) break;  // the first random level
+      const int number = order[started.size() - 1];
+      ASSERT_EQ(level->object().name, "Lv" + std::to_string(number));
+      if (firstStart < 0.0) firstStart = now;
+      offset = now - firstStart;
+      events = Script("Lv" + std::to_string(number) + ".finish");
+      due = 0;
+      pressed = false;
+    }
+    // The panel opens 1.5 s after the level ends.
+    if (current && current->levelFinished && !pressed) {
+      pressed = true;
+      pressAt = now + 2.5;
+    }
+  }
+  ASSERT_EQ(started.size(), order.size()) << ::testing::PrintToString(started);
+  const int completed = static_cast<int>(order.size()) - 1;
+  const GameConfig& config = *world->FindFirst<ZarqPrefab>()->gameConfig;
+  const int random = world->FindFirst<ZarqPrefab>()->currentLevelInd;
+  EXPECT_GE(random, config.minRandomLevelStart);
+  EXPECT_LE(random, static_cast<int>(order.size()));
+  const SettingsStore& store = world->service<SettingsStore>();
+  const nlohmann::json saved = nlohmann::json::parse(store.GetString("GameDatas"), nullptr, false);
+  EXPECT_EQ(saved["levelInd"], static_cast<int>(order.size()));
+  EXPECT_EQ(saved["randomizeLevel"], true);
+  EXPECT_EQ(saved["gemCount"], config.dynamicConfig.LevelCompletedGC * completed);
+}
 
 }  // namespace
 }  // namespace zarq
