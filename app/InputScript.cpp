@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/SimUi.h"
+#include "engine/core/JsonParse.h"
 
 namespace zarq {
 namespace {
@@ -10,13 +11,14 @@ namespace {
 using Json = nlohmann::json;
 
 bool ReadPosition(const Json& event, ScriptEvent& out, std::string& why) {
-  if (!event.contains("x") || !event.contains("y") || !event["x"].is_number() ||
-      !event["y"].is_number()) {
+  const auto x = event.contains("x") ? FloatOf(event["x"]) : std::nullopt;
+  const auto y = event.contains("y") ? FloatOf(event["y"]) : std::nullopt;
+  if (!x || !y) {
     why = "needs \"x\" and \"y\" in screen pixels";
     return false;
   }
-  out.x = event["x"].get<float>();
-  out.y = event["y"].get<float>();
+  out.x = *x;
+  out.y = *y;
   return true;
 }
 
@@ -47,11 +49,12 @@ bool ParseEvent(const Json& line, ScriptEvent& out, std::string& why) {
     why = "expected a JSON object";
     return false;
   }
-  if (!line.contains("t") || !line["t"].is_number() || line["t"].get<double>() < 0.0) {
+  const auto t = line.contains("t") ? DoubleOf(line["t"]) : std::nullopt;
+  if (!t || *t < 0.0) {
     why = "needs \"t\", the time in seconds (0 or more)";
     return false;
   }
-  out.t = line["t"].get<double>();
+  out.t = *t;
   if (line.contains("pointer")) {
     out.kind = ScriptEvent::Kind::Pointer;
     return AllowOnly(line, {"t", "pointer", "x", "y"}, why) &&
@@ -61,12 +64,12 @@ bool ParseEvent(const Json& line, ScriptEvent& out, std::string& why) {
     out.kind = ScriptEvent::Kind::Touch;
     const Json& touch = line["touch"];
     if (!AllowOnly(line, {"t", "touch"}, why)) return false;
-    if (!touch.is_object() || !touch.contains("id") || !touch["id"].is_number_integer() ||
+    if (!touch.is_object() || !touch.contains("id") || !IntOf(touch["id"]) ||
         !touch.contains("phase")) {
       why = "a touch needs \"id\" (a whole number), \"phase\", \"x\" and \"y\"";
       return false;
     }
-    out.fingerId = touch["id"].get<int>();
+    out.fingerId = *IntOf(touch["id"]);
     return ReadPhase(touch["phase"], out, why) && ReadPosition(touch, out, why);
   }
   if (line.contains("key")) {
@@ -83,12 +86,13 @@ bool ParseEvent(const Json& line, ScriptEvent& out, std::string& why) {
   if (line.contains("axis")) {
     out.kind = ScriptEvent::Kind::Axis;
     if (!AllowOnly(line, {"t", "axis", "value"}, why)) return false;
-    if (!line["axis"].is_string() || !line.contains("value") || !line["value"].is_number()) {
+    const auto value = line.contains("value") ? FloatOf(line["value"]) : std::nullopt;
+    if (!line["axis"].is_string() || !value) {
       why = "an axis event needs \"axis\" (a string) and \"value\" (a number)";
       return false;
     }
     out.name = line["axis"].get<std::string>();
-    out.value = line["value"].get<float>();
+    out.value = *value;
     return true;
   }
   if (line.contains("call")) {
@@ -132,11 +136,11 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& text, std
   while (std::getline(text, line)) {
     ++number;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    Json json = Json::parse(line, nullptr, false);
+    JsonParse json = ParseJson(line);
     ScriptEvent event;
     event.line = number;
-    std::string why = "not valid JSON";
-    if (json.is_discarded() || !ParseEvent(json, event, why)) {
+    std::string why = json.pointer.empty() ? json.error : json.pointer + ": " + json.error;
+    if (!json.ok() || !ParseEvent(json.value, event, why)) {
       if (error) *error = "input line " + std::to_string(number) + ": " + why;
       return std::nullopt;
     }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -28,13 +30,49 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
   return width > 0 && height > 0;
 }
 
+// How long a sim may run: a day of real time, ten million frames. Beyond that a run is a typo
+// that would otherwise keep the machine busy for years.
+constexpr double kMaxSimSeconds = 86400.0;
+constexpr long kMaxSimFrames = 10'000'000;
+constexpr double kMinSimFps = 1.0;
+constexpr double kMaxSimFps = 1000.0;
+
+// A number within low..high; NaN and infinity are refused too, which CLI::Range lets through.
+CLI::Validator Within(double low, double high) {
+  return CLI::Validator(
+      [low, high](std::string& text) -> std::string {
+        double number = 0.0;
+        if (!CLI::detail::lexical_cast(text, number) || !std::isfinite(number) || number < low ||
+            number > high)
+          return fmt::format("takes a number from {} to {}, not {}", low, high, text);
+        return {};
+      },
+      fmt::format("NUMBER in {}..{}", low, high));
+}
+
+std::string CheckRunLength(const SimOptions& options) {
+  if (options.seconds && *options.seconds * options.fps > static_cast<double>(kMaxSimFrames))
+    return fmt::format("--seconds {} at --fps {} would run more than {} frames", *options.seconds,
+                       options.fps, kMaxSimFrames);
+  return {};
+}
+
 int Sim(SimOptions& options, const std::string& screen, const std::string& inputFile,
         const std::string& outFile) {
   if (!ParseScreen(screen, options.platform.screenWidth, options.platform.screenHeight)) {
     fmt::print(stderr, "zarq sim: --screen takes WIDTHxHEIGHT in pixels, e.g. 1080x1920\n");
     return 2;
   }
+  if (const std::string tooLong = CheckRunLength(options); !tooLong.empty()) {
+    fmt::print(stderr, "zarq sim: {}\n", tooLong);
+    return 2;
+  }
   if (!inputFile.empty()) {
+    std::error_code notThere;
+    if (std::filesystem::is_directory(inputFile, notThere)) {
+      fmt::print(stderr, "zarq sim: the input script {} is a folder, not a file\n", inputFile);
+      return 2;
+    }
     std::ifstream script(inputFile);
     if (!script) {
       fmt::print(stderr, "zarq sim: cannot read the input script {}\n", inputFile);
@@ -42,6 +80,10 @@ int Sim(SimOptions& options, const std::string& screen, const std::string& input
     }
     std::string error;
     auto events = ParseInputScript(script, &error);
+    if (events && script.bad()) {
+      fmt::print(stderr, "zarq sim: cannot read the input script {}\n", inputFile);
+      return 2;
+    }
     if (!events) {
       fmt::print(stderr, "zarq sim: {}: {}\n", inputFile, error);
       return 2;
@@ -102,12 +144,12 @@ int RunProgram(int argc, char** argv) {
       ->capture_default_str();
   simCommand->add_option("--scene", sim.scene, "Scene to start in")->capture_default_str();
   auto* seconds = simCommand->add_option("--seconds", sim.seconds, "Seconds of real time to run")
-                      ->check(CLI::NonNegativeNumber);
+                      ->check(Within(0.0, kMaxSimSeconds));
   simCommand->add_option("--frames", sim.frames, "Frames to run")
-      ->check(CLI::NonNegativeNumber)
+      ->check(Within(0.0, static_cast<double>(kMaxSimFrames)))
       ->excludes(seconds);
   simCommand->add_option("--fps", sim.fps, "Frames per real second")
-      ->check(CLI::PositiveNumber)
+      ->check(Within(kMinSimFps, kMaxSimFps))
       ->capture_default_str();
   simCommand->add_option("--seed", seed, "Seed of the random source")->capture_default_str();
   simCommand->add_option("--screen", screen, "Screen size WIDTHxHEIGHT")->capture_default_str();
@@ -121,6 +163,7 @@ int RunProgram(int argc, char** argv) {
       "PATH#childCount, PATH#Transform.position; .name and .N step into it");
   simCommand->add_option("--trace", sim.trace, "Sample every watch each SECONDS of game time")
       ->check(CLI::PositiveNumber)
+      ->check(Within(0.0, kMaxSimSeconds))
       ->needs(watch);
 
   PlayOptions play;
@@ -152,7 +195,17 @@ int RunProgram(int argc, char** argv) {
   validateCommand->add_option("--content", validateContent, "Content folder")
       ->capture_default_str();
 
-  CLI11_PARSE(app, argc, argv);
+  // One line and exit code 2 for a command line that cannot run, like the checks below.
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::ParseError& failure) {
+    fmt::print(stderr, "zarq: {}\n", failure.what());
+    return 2;
+  }
 
   if (*simCommand) {
     sim.platform.content = content;

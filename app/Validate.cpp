@@ -15,6 +15,46 @@
 namespace zarq {
 namespace {
 
+namespace fs = std::filesystem;
+
+// The resource paths of every .json file under `dir`, sorted. What cannot be walked (a folder
+// that cannot be read, a link that loops or leads nowhere) is one error naming it, and the walk
+// goes on. Linked folders are not entered, so a link to a parent cannot send it round forever.
+void CollectContentFiles(const fs::path& dir, const std::string& prefix,
+                         std::vector<std::string>& files, std::vector<ContentError>& errors) {
+  std::error_code failure;
+  fs::directory_iterator entries(dir, failure);
+  for (; !failure && entries != fs::directory_iterator(); entries.increment(failure)) {
+    const fs::directory_entry& entry = *entries;
+    const std::string name = prefix + entry.path().filename().string();
+    std::error_code kind;
+    const fs::file_status link = entry.symlink_status(kind);
+    if (!kind && fs::is_directory(link)) {
+      CollectContentFiles(entry.path(), name + "/", files, errors);
+      continue;
+    }
+    if (entry.path().extension() != ".json") continue;
+    const fs::file_status target = entry.status(kind);
+    if (kind || !fs::is_regular_file(target)) {
+      errors.push_back(
+          {name, "",
+           kind ? "cannot be read: " + kind.message() : "is not a file (a link to a folder?)"});
+      continue;
+    }
+    files.push_back(name.substr(0, name.size() - 5));
+  }
+  if (failure)
+    errors.push_back({prefix.empty() ? dir.string() : prefix, "",
+                      "this folder cannot be read: " + failure.message()});
+}
+
+std::vector<std::string> ContentFiles(const fs::path& content, std::vector<ContentError>& errors) {
+  std::vector<std::string> files;
+  CollectContentFiles(content, "", files, errors);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 std::string EventPointer(std::size_t state, std::size_t event) {
   return "/states/" + std::to_string(state) + "/events/" + std::to_string(event) + "/operation";
 }
@@ -78,13 +118,7 @@ std::vector<ContentError> ValidateContent(const std::filesystem::path& content,
     errors.push_back({content.string(), "", "no content folder here"});
     return errors;
   }
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(content, failure)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    std::string relative = std::filesystem::relative(entry.path(), content).generic_string();
-    files.push_back(relative.substr(0, relative.size() - 5));
-  }
-  std::sort(files.begin(), files.end());
+  std::vector<std::string> files = ContentFiles(content, errors);
   EventNames eventNames(errors);
   for (const std::string& path : files) {
     nlohmann::json json;

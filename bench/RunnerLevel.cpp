@@ -4,8 +4,12 @@
 // follower and collecting through three lanes of dollars, gems, keys, coins, sliding gems and
 // money bundles from the shipped templates. A run ends near the track's end; the level is
 // then loaded afresh outside the timing. Target: well under a 60 Hz frame (16.7 ms).
+//
+// Also one steady frame of each shipped level as it is, running after the first swipe, with
+// the heap allocations it makes (the target is none).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -19,6 +23,8 @@
 #include "level/GameManager.h"
 #include "player/DollarCollect.h"
 #include "player/ZarqPlayerController.h"
+#include "shell/GameDatas.h"
+#include "shell/ZarqPrefab.h"
 
 namespace {
 
@@ -31,16 +37,22 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class RunnerLevel {
  public:
-  RunnerLevel() {
+  // `level`: the shipped level to play; 0 keeps the saved record's choice.
+  explicit RunnerLevel(int level = 0, int pickUps = kPickUps) {
     zarq::PlatformOptions options;
     options.clock = zarq::kDefaultSimClock;
     world = zarq::MakeWorld(options);
     zarq::Resources& resources = world->service<zarq::Resources>();
     resources.Spawn("ZarqPrefab");
     world->Step(kFrame);
+    if (level > 0)
+      if (auto* root = world->FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
+        root->gameData->levelInd = level;
+        root->gameData->randomizeLevel = false;
+      }
     world->service<zarq::Scenes>().LoadNow("Level");
     world->Step(kFrame);
-    auto* manager = world->FindFirst<zarq::GameManager>();
+    manager = world->FindFirst<zarq::GameManager>();
     track = manager && manager->_zarqPlayerController
                 ? manager->_zarqPlayerController->trackFollower.get()
                 : nullptr;
@@ -50,11 +62,11 @@ class RunnerLevel {
         "Collectibles/Dollar",     "Collectibles/Gem",  "Collectibles/DollarAutomatic",
         "Collectibles/Key",        "Collectibles/Coin", "Collectibles/SlidingGem",
         "Collectibles/MoneyBundle"};
-    for (int i = 0; i < kPickUps; ++i) {
+    for (int i = 0; i < pickUps; ++i) {
       SceneObject* pickUp =
           resources.Spawn(templates[static_cast<std::size_t>(i) % templates.size()]);
       if (!pickUp) continue;
-      const float z = kFirstZ + (kLastZ - kFirstZ) * static_cast<float>(i) / kPickUps;
+      const float z = kFirstZ + (kLastZ - kFirstZ) * static_cast<float>(i) / pickUps;
       pickUp->transform().localPosition = {static_cast<float>(i % 3 - 1), 0.5f, z};
       if (auto* dollar = pickUp->GetComponent<zarq::DollarCollect>())
         dollar->dollarCollectorGO = zarq::Ref<SceneObject>(keeper);
@@ -76,7 +88,11 @@ class RunnerLevel {
     return track && track->follow && track->object().transform().position().z < kLastZ;
   }
 
+  // The same, and the level has not ended: its end saves the record and starts its show.
+  bool SteadyFrame() { return Frame() && manager && !manager->levelEnded(); }
+
   std::unique_ptr<zarq::World> world;
+  zarq::GameManager* manager = nullptr;
   zarq::SplineFollower* track = nullptr;
 };
 
@@ -104,6 +120,49 @@ void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
   state.counters["allocs/frame"] = static_cast<double>(allocated) / frames;
 }
 BENCHMARK(BM_RunnerLevelFrameWith500PickUps)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// Arg: the level's number in the shipped order.
+void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
+  const auto number = static_cast<int>(state.range(0));
+  constexpr int kSettleFrames = 60;  // the run under way: stages, music and camera settled
+  auto start = [&] {
+    auto level = std::make_unique<RunnerLevel>(number, 0);
+    for (int i = 0; i < kSettleFrames; ++i) level->Frame();
+    return level;
+  };
+  auto level = start();
+  if (!level->track) {
+    state.SkipWithError("the level has no runner on a track");
+    return;
+  }
+  const float from = level->track->object().transform().position().z;
+  level->Frame();
+  if (!(level->track->object().transform().position().z > from)) {
+    state.SkipWithError("the runner does not move");
+    return;
+  }
+  // The frame in which the level ends is timed but its allocations are not counted.
+  std::size_t allocated = 0, counted = 0;
+  for (auto _ : state) {
+    const std::size_t before = zarq::bench::allocations;
+    const bool running = level->SteadyFrame();
+    if (running) {
+      allocated += zarq::bench::allocations - before;
+      ++counted;
+    } else {
+      state.PauseTiming();
+      level = start();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocated) / static_cast<double>(std::max<std::size_t>(counted, 1));
+}
+BENCHMARK(BM_ShippedLevelSteadyFrame)
+    ->ArgName("level")
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages zarq needs (only those missing) and builds one preset.
-# Usage: scripts/setup.sh [dev|asan|release]   (default: release)
+# Usage: scripts/setup.sh [dev|asan|release|clang|fuzz]   (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 
 packages=(
-  cmake ninja-build g++ clang pkg-config clang-format
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
   libsdl2-dev libimgui-dev libgl-dev libopengl-dev libstb-dev fonts-dejavu-core

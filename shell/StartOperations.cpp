@@ -36,16 +36,30 @@ void StartOperations::LoadData() {
     return;
   }
   const std::string text = store.GetString(kRecordKey);
-  std::string why;
-  if (OverwriteFromJson(*gameData, text, &why)) return;
+  // A bad value costs only its own field, which takes its first-run value.
+  GameDatas firstRun = *gameData;
+  TakeFirstRunValues(firstRun);
+  std::vector<ContentError> bad;
+  const bool read = OverwriteFieldsFromJson(*gameData, text, firstRun, bad);
+  if (bad.empty()) return;
   store.SetString(kCorruptRecordKey, text);
-  world().log().Error("SHELL: the saved record is unreadable (" + why + "); kept as \"" +
-                      kCorruptRecordKey + "\", starting from first-run values");
-  TakeFirstRunValues();
+  if (!read) {
+    world().log().Error("SHELL: the saved record is unreadable (" + bad.front().message +
+                        "); kept as \"" + kCorruptRecordKey + "\", starting from first-run values");
+    *gameData = firstRun;
+    return;
+  }
+  for (const ContentError& error : bad)
+    world().log().Error("SHELL: the saved record: " + error.pointer + ": " + error.message +
+                        "; that field takes its first-run value (the text is kept as \"" +
+                        kCorruptRecordKey + "\")");
 }
 
 void StartOperations::TakeFirstRunValues() {
-  GameDatas& data = *gameData;
+  TakeFirstRunValues(*gameData);
+}
+
+void StartOperations::TakeFirstRunValues(GameDatas& data) const {
   data.levelInd = 1;
   data.musicVolume = 0.5f;
   data.soundFXVolume = 1.0f;

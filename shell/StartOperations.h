@@ -23,6 +23,7 @@ class StartOperations : public Component {
  private:
   void LoadData();
   void TakeFirstRunValues();
+  void TakeFirstRunValues(GameDatas& data) const;
 };
 
 }  // namespace zarq

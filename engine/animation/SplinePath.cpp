@@ -14,6 +14,14 @@ ZARQ_REGISTER(SplinePath);
 
 namespace {
 
+// `value` clamped to low..high before it becomes an int: the cast of a float past the int range
+// is undefined, and a segment long enough (or a point far enough) gives one. NaN is `low`.
+int ClampToInt(float value, int low, int high) {
+  if (!(value > static_cast<float>(low))) return low;
+  if (value >= static_cast<float>(high)) return high;
+  return static_cast<int>(value);
+}
+
 // Centripetal knot spacing: the square root of the chord length.
 float KnotStep(Vec3 from, Vec3 to) {
   return std::sqrt(glm::length(to - from));
@@ -78,8 +86,7 @@ void SplinePath::Rebuild() const {
   for (std::size_t segment = 0; segment + 1 < table_.points.size(); ++segment) {
     const float chord = glm::length(WorldPoint(static_cast<float>(segment) + 1.0f) -
                                     WorldPoint(static_cast<float>(segment)));
-    const int steps =
-        std::clamp(static_cast<int>(std::ceil(chord / kSampleSpacing)), kMinSteps, kMaxSteps);
+    const int steps = ClampToInt(std::ceil(chord / kSampleSpacing), kMinSteps, kMaxSteps);
     for (int k = 1; k <= steps; ++k)
       measure(static_cast<float>(segment) + static_cast<float>(k) / static_cast<float>(steps));
   }
@@ -89,7 +96,7 @@ Vec3 SplinePath::LocalPoint(float parameter) const {
   const std::vector<Vec3>& p = table_.points;
   const int count = static_cast<int>(p.size());
   if (count == 1) return p[0];
-  const int segment = std::clamp(static_cast<int>(std::floor(parameter)), 0, count - 2);
+  const int segment = ClampToInt(std::floor(parameter), 0, count - 2);
   const float u = Clamp01(parameter - static_cast<float>(segment));
   const Vec3 p1 = p[segment];
   const Vec3 p2 = p[segment + 1];

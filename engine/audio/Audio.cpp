@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/FieldCodec.h"
 
@@ -22,6 +23,21 @@ OrderedJson ReportFloat(float value) {
   return written.is_number() ? OrderedJson(written.get<double>()) : OrderedJson(nullptr);
 }
 
+// Whether `object`'s path (see SceneObject::path) is `path`, without building it.
+bool HasPath(const SceneObject& object, std::string_view path) {
+  for (const SceneObject* at = &object; at; at = at->parent()) {
+    if (!path.ends_with(at->name)) return false;
+    path.remove_suffix(at->name.size());
+    if (!at->parent()) break;
+    if (!path.ends_with('/')) return false;
+    path.remove_suffix(1);
+  }
+  return path.empty();
+}
+
+// Room for about an hour of a session's records before a frame has to grow them.
+constexpr std::size_t kRecordRoom = 4096;
+
 const char* KindName(SoundEvent::Kind kind) {
   switch (kind) {
     case SoundEvent::Kind::Play:
@@ -35,6 +51,27 @@ const char* KindName(SoundEvent::Kind kind) {
 }
 
 }  // namespace
+
+Audio::Audio(const Time& time) : time_(time) {
+  soundRecords_.reserve(kRecordRoom);
+  musicRecords_.reserve(kRecordRoom);
+  names_.reserve(256);
+}
+
+std::uint32_t Audio::NameOf(std::string_view name) {
+  // A level names a few dozen sources and clips, and records a few sounds a second.
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) return static_cast<std::uint32_t>(i);
+  names_.emplace_back(name);
+  return static_cast<std::uint32_t>(names_.size() - 1);
+}
+
+std::uint32_t Audio::PathOf(const SceneObject& object) {
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (HasPath(object, names_[i])) return static_cast<std::uint32_t>(i);
+  names_.push_back(object.path());
+  return static_cast<std::uint32_t>(names_.size() - 1);
+}
 
 void Audio::SetListenerVolume(float volume) {
   listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -51,7 +88,37 @@ void Audio::Forget(Component& component) {
 
 void Audio::Record(SoundEvent event) {
   if (output_) output_->Sound(event);
-  sounds_.push_back(std::move(event));
+  soundRecords_.push_back({event.kind, event.t, NameOf(event.path), NameOf(event.clip),
+                           event.playId, event.sound, event.volume, event.pitch, event.loop,
+                           event.oneShot});
+}
+
+void Audio::Record(SoundEvent::Kind kind, const AudioSource& source, int playId, int sound,
+                   const AudioClip* clip, float volume, bool loop, bool oneShot) {
+  soundRecords_.push_back({kind, time_.time(), PathOf(source.object()),
+                           NameOf(clip ? std::string_view(clip->name) : std::string_view()), playId,
+                           sound, volume, source.pitch, loop, oneShot});
+  if (output_) output_->Sound(EventOf(soundRecords_.back()));
+}
+
+SoundEvent Audio::EventOf(const SoundRecord& record) const {
+  return {record.kind,         record.t,      names_[record.path], record.playId, record.sound,
+          names_[record.clip], record.volume, record.pitch,        record.loop,   record.oneShot};
+}
+
+const std::vector<SoundEvent>& Audio::sounds() const {
+  for (std::size_t i = sounds_.size(); i < soundRecords_.size(); ++i)
+    sounds_.push_back(EventOf(soundRecords_[i]));
+  return sounds_;
+}
+
+const std::vector<MusicSample>& Audio::music() const {
+  for (std::size_t i = music_.size(); i < musicRecords_.size(); ++i) {
+    const MusicRecord& record = musicRecords_[i];
+    music_.push_back({record.t, names_[record.path], names_[record.clip], record.volume,
+                      record.pitch, record.playing});
+  }
+  return music_;
 }
 
 void Audio::BeginFrame(World& world) {
@@ -66,14 +133,17 @@ void Audio::EndFrame(World&) {
   if (time_.time() + 1e-9 < nextMusicSample_) return;
   nextMusicSample_ = std::floor(time_.time() + 1e-9) + 1.0;
   for (const AudioSource* source : sources_)
-    if (source->music && source->isActive())
-      music_.push_back({time_.time(), source->object().path(), source->clip.name(), source->volume,
-                        source->pitch, source->isPlaying()});
+    if (source->music && source->isActive()) {
+      const AudioClip* clip = source->clip.get();
+      musicRecords_.push_back({time_.time(), PathOf(source->object()),
+                               NameOf(clip ? std::string_view(clip->name) : std::string_view()),
+                               source->volume, source->pitch, source->isPlaying()});
+    }
 }
 
 OrderedJson Audio::SoundsJson() const {
   OrderedJson out = OrderedJson::array();
-  for (const SoundEvent& event : sounds_) {
+  for (const SoundEvent& event : sounds()) {
     out.push_back({{"t", ReportTime(event.t)},
                    {"event", KindName(event.kind)},
                    {"path", event.path},
@@ -90,7 +160,7 @@ OrderedJson Audio::SoundsJson() const {
 
 OrderedJson Audio::MusicJson() const {
   OrderedJson out = OrderedJson::array();
-  for (const MusicSample& sample : music_) {
+  for (const MusicSample& sample : music()) {
     out.push_back({{"t", ReportTime(sample.t)},
                    {"path", sample.path},
                    {"clip", sample.clip},

@@ -3,14 +3,21 @@
 // play and stop (the sim report's "sounds") and of the music sources' volume once per
 // second of game time ("music"). It moves every playing source on at the start of each
 // frame, before the per-frame hooks ask whether a sound is still playing.
+//
+// The records name sources and clips by index into one list of the names seen, so that a
+// frame that plays a sound builds no string: a path is written out the first time a source
+// is heard under it, and the events themselves are written out when asked for.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
 
 namespace zarq {
 
+class AudioClip;
 class AudioSource;
 
 struct SoundEvent {
@@ -46,7 +53,7 @@ class AudioOutput {
 
 class Audio : public Service {
  public:
-  explicit Audio(const Time& time) : time_(time) {}
+  explicit Audio(const Time& time);
 
   // 0 to 1, over every source.
   float listenerVolume() const { return listenerVolume_; }
@@ -57,9 +64,12 @@ class Audio : public Service {
   const std::vector<AudioSource*>& sources() const { return sources_; }
   int NextPlayId() { return ++lastPlayId_; }
   void Record(SoundEvent event);
+  // The same, as a source makes it: its path and the clip's name are looked up, not built.
+  void Record(SoundEvent::Kind kind, const AudioSource& source, int playId, int sound,
+              const AudioClip* clip, float volume, bool loop, bool oneShot);
 
-  const std::vector<SoundEvent>& sounds() const { return sounds_; }
-  const std::vector<MusicSample>& music() const { return music_; }
+  const std::vector<SoundEvent>& sounds() const;
+  const std::vector<MusicSample>& music() const;
   nlohmann::ordered_json SoundsJson() const;
   nlohmann::ordered_json MusicJson() const;
 
@@ -75,8 +85,37 @@ class Audio : public Service {
   std::vector<AudioSource*> sources_;
   int lastPlayId_ = 0;
   double nextMusicSample_ = 1.0;
-  std::vector<SoundEvent> sounds_;
-  std::vector<MusicSample> music_;
+
+  struct SoundRecord {
+    SoundEvent::Kind kind;
+    double t;
+    std::uint32_t path;
+    std::uint32_t clip;
+    int playId;
+    int sound;
+    float volume;
+    float pitch;
+    bool loop;
+    bool oneShot;
+  };
+  struct MusicRecord {
+    double t;
+    std::uint32_t path;
+    std::uint32_t clip;
+    float volume;
+    float pitch;
+    bool playing;
+  };
+  std::uint32_t NameOf(std::string_view name);
+  std::uint32_t PathOf(const SceneObject& object);
+  SoundEvent EventOf(const SoundRecord& record) const;
+
+  std::vector<std::string> names_;
+  std::vector<SoundRecord> soundRecords_;
+  std::vector<MusicRecord> musicRecords_;
+  // Written out from the records when asked for.
+  mutable std::vector<SoundEvent> sounds_;
+  mutable std::vector<MusicSample> music_;
 };
 
 }  // namespace zarq

@@ -45,8 +45,8 @@ int AudioSource::Started(const AssetRef<AudioClip>& what, float playVolume, bool
   Audio* audio = world().FindService<Audio>();
   if (!audio) return playId + 1;
   const int id = audio->NextPlayId();
-  audio->Record({SoundEvent::Kind::Play, world().time().time(), object().path(), id, soundId,
-                 what.name(), playVolume, pitch, looping, oneShot});
+  audio->Record(SoundEvent::Kind::Play, *this, id, soundId, what.get(), playVolume, looping,
+                oneShot);
   return id;
 }
 
@@ -54,9 +54,8 @@ void AudioSource::Finished(int id, int sound, const AssetRef<AudioClip>& what, f
                            bool looping, bool oneShot, Ending how) {
   Audio* audio = world().FindService<Audio>();
   if (!audio) return;
-  audio->Record({how == Ending::Ended ? SoundEvent::Kind::End : SoundEvent::Kind::Stop,
-                 world().time().time(), object().path(), id, sound, what.name(), playVolume, pitch,
-                 looping, oneShot});
+  audio->Record(how == Ending::Ended ? SoundEvent::Kind::End : SoundEvent::Kind::Stop, *this, id,
+                sound, what.get(), playVolume, looping, oneShot);
 }
 
 void AudioSource::EndPlay(Ending how) {

@@ -54,9 +54,10 @@ VirtualCamera* CameraDirector::LiveView() const {
 void CameraDirector::Cameras(World&) {
   VirtualCamera* live = LiveView();
   // A brain could hide views while it works; it walks a copy.
-  const std::vector<Ref<CameraBrain>> brains = brains_;
-  for (const Ref<CameraBrain>& brain : brains)
+  working_ = brains_;
+  for (const Ref<CameraBrain>& brain : working_)
     if (brain && brain->isActive()) brain->UpdateView(live);
+  working_.clear();
 }
 
 nlohmann::ordered_json CameraDirector::Report(const World& world) const {

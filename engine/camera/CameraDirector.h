@@ -33,6 +33,7 @@ class CameraDirector : public Service {
  private:
   std::vector<Ref<VirtualCamera>> views_;
   std::vector<Ref<CameraBrain>> brains_;
+  std::vector<Ref<CameraBrain>> working_;  // the copy a frame walks, kept to reuse its room
   std::uint64_t shownCount_ = 0;
 };
 

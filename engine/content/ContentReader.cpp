@@ -60,10 +60,17 @@ SceneObject* ContentReader::ReadInstance(const Json& value, SceneObject* parent)
     Error("expected the resource path of a template, e.g. \"ZarqPlayer\"");
     return nullptr;
   }
-  SceneObject* original = resources_.LoadTemplate(path.get<std::string>());
+  if (std::optional<std::string> cycle = resources_.TemplateCycle(path.get<std::string>())) {
+    Scope scope(*this, "instance");
+    Error("the template \"" + path.get<std::string>() + "\" instances itself: " + *cycle);
+    return nullptr;
+  }
+  std::vector<ContentError> errors;
+  SceneObject* original = resources_.LoadTemplate(path.get<std::string>(), &errors);
   if (!original) {
     Scope scope(*this, "instance");
-    Error("the template \"" + path.get<std::string>() + "\" could not be loaded (see above)");
+    Error("the template \"" + path.get<std::string>() + "\" could not be loaded" +
+          (errors.empty() ? std::string() : ": " + errors.front().ToString()));
     return nullptr;
   }
   SceneObject& copy = resources_.CloneStaged(*original, parent);

@@ -42,7 +42,11 @@ Json InspectFields(const std::vector<FieldInfo>& fields, const void* self) {
 }
 
 Json Codec<float>::Write(const float& value) {
-  if (!std::isfinite(value)) return nullptr;
+  // JSON has no infinity or NaN, and null would not read back as a float: a saved record
+  // holding one would lose that field. The nearest number that fits is written instead.
+  if (std::isnan(value)) return 0.0;
+  if (std::isinf(value))
+    return value > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
   char text[32];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value);
   if (error != std::errc()) return value;
@@ -58,7 +62,12 @@ void ReadFloats(float* out, std::size_t count, const char* names, const Json& va
         context.Error(std::string("expected ") + kind);
         return;
       }
-      out[i] = value[i].get<float>();
+      const std::optional<float> number = FloatOf(value[i]);
+      if (!number) {
+        context.Error(kFloatRange);
+        return;
+      }
+      out[i] = *number;
     }
     return;
   }
@@ -69,7 +78,12 @@ void ReadFloats(float* out, std::size_t count, const char* names, const Json& va
         context.Error(std::string("expected ") + kind);
         return;
       }
-      out[at - names] = component.get<float>();
+      const std::optional<float> number = FloatOf(component);
+      if (!number) {
+        context.Error(kFloatRange);
+        return;
+      }
+      out[at - names] = *number;
     }
     return;
   }
@@ -80,11 +94,12 @@ void Codec<Color>::Read(Color& out, const Json& value, ReadContext& context) {
   if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
     float v[4] = {out.r, out.g, out.b, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
-      if (!value[i].is_number()) {
+      const std::optional<float> number = FloatOf(value[i]);
+      if (!number) {
         context.Error("expected a colour [r, g, b] or [r, g, b, a] with numbers 0..1");
         return;
       }
-      v[i] = value[i].get<float>();
+      v[i] = *number;
     }
     out = {v[0], v[1], v[2], v[3]};
     return;

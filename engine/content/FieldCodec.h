@@ -13,6 +13,7 @@
 #include "engine/content/ReadContext.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -123,14 +124,19 @@ struct Codec<int> {
   static Json Write(const int& value) { return value; }
 };
 
+inline constexpr const char* kFloatRange =
+    "expected a float: this number is past the float range (about 3.4e38)";
+
 template <>
 struct Codec<float> {
   static std::string kind() { return "float"; }
   static void Read(float& out, const Json& value, ReadContext& context) {
-    if (value.is_number())
-      out = value.get<float>();
-    else
+    if (!value.is_number())
       context.Error("expected a float (a number)");
+    else if (const std::optional<float> number = FloatOf(value))
+      out = *number;
+    else
+      context.Error(kFloatRange);
   }
   // The shortest text that reads back as the same float: 0.1f is written 0.1, not 0.100000001.
   static Json Write(const float& value);

@@ -17,6 +17,12 @@ std::string WriteRecordJson(const std::vector<FieldInfo>& fields, const void* se
 bool ReadRecordJson(const std::vector<FieldInfo>& fields, void* self, std::string_view text,
                     std::string* why);
 
+// Reads field by field, so that one bad value costs only its field: a field whose value is of
+// the wrong kind takes its value from `fallback` (a record of the same type) and is listed in
+// `bad`; the others are read. False, and nothing changed, when the text is no JSON object.
+bool ReadRecordFields(const std::vector<FieldInfo>& fields, void* self, const void* fallback,
+                      std::string_view text, std::vector<ContentError>& bad);
+
 template <class T>
 const std::vector<FieldInfo>& RecordFieldsOf() {
   if constexpr (std::is_base_of_v<Asset, T>)
@@ -36,6 +42,12 @@ bool OverwriteFromJson(T& record, std::string_view text, std::string* why = null
   if (!ReadRecordJson(RecordFieldsOf<T>(), &scratch, text, why)) return false;
   record = scratch;
   return true;
+}
+
+template <class T>
+bool OverwriteFieldsFromJson(T& record, std::string_view text, const T& fallback,
+                             std::vector<ContentError>& bad) {
+  return ReadRecordFields(RecordFieldsOf<T>(), &record, &fallback, text, bad);
 }
 
 }  // namespace zarq

@@ -8,6 +8,7 @@
 #include "engine/content/ContentPath.h"
 #include "engine/content/ContentReader.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/JsonParse.h"
 
 namespace zarq {
 namespace {
@@ -132,11 +133,12 @@ bool Resources::ReadJson(std::string_view path, nlohmann::json& out,
   }
   std::stringstream text;
   text << stream.rdbuf();
-  out = nlohmann::json::parse(text.str(), nullptr, false);
-  if (out.is_discarded()) {
-    errors.push_back({file, "", "not valid JSON"});
+  JsonParse parsed = ParseJson(text.str());
+  if (!parsed.ok()) {
+    errors.push_back({file, parsed.pointer, parsed.error});
     return false;
   }
+  out = std::move(parsed.value);
   return true;
 }
 
@@ -145,13 +147,22 @@ std::vector<SceneObject*> Resources::BuildFile(std::string_view path, bool scene
                                                std::vector<PendingFind>* finds) {
   nlohmann::json json;
   if (!ReadJson(path, json, errors)) return {};
-  ContentReader reader(*this, std::string(path) + ".json", scene);
+  return BuildJson(path, std::move(json), scene, errors, finds);
+}
+
+std::vector<SceneObject*> Resources::BuildJson(std::string_view path, nlohmann::json json,
+                                               bool scene, std::vector<ContentError>& errors,
+                                               std::vector<PendingFind>* finds) {
+  const std::string file = std::string(path) + ".json";
+  if (scene && (!json.is_object() || !json.contains("objects"))) {
+    errors.push_back({file, "", "expected a scene: {\"objects\": [...]}"});
+    return {};
+  }
+  ContentReader reader(*this, file, scene);
+  // Kept while the file is read, so that an instance of a template being read is refused.
+  templatesLoading_.emplace_back(path);
   std::vector<SceneObject*> roots;
   if (scene) {
-    if (!json.is_object() || !json.contains("objects")) {
-      errors.push_back({std::string(path) + ".json", "", "expected a scene: {\"objects\": [...]}"});
-      return {};
-    }
     ReadContext::Scope scope(reader, "objects");
     roots = reader.ReadObjects(json["objects"]);
   } else {
@@ -160,6 +171,7 @@ std::vector<SceneObject*> Resources::BuildFile(std::string_view path, bool scene
     one.push_back(std::move(json));
     roots = reader.ReadObjects(one);
   }
+  templatesLoading_.pop_back();
   // A template is one tree: its pointers start at the file's root, not at a list.
   const auto fixed = [scene](ContentError error) {
     if (!scene && error.pointer.rfind("/0", 0) == 0) error.pointer.erase(0, 2);
@@ -171,18 +183,29 @@ std::vector<SceneObject*> Resources::BuildFile(std::string_view path, bool scene
   return roots;
 }
 
-SceneObject* Resources::LoadTemplate(std::string_view path) {
+SceneObject* Resources::LoadTemplate(std::string_view path, std::vector<ContentError>* errorsOut) {
   auto cached = templates_.find(path);
   if (cached != templates_.end() && cached->second) return cached->second.get();
   std::vector<ContentError> errors;
   std::vector<SceneObject*> roots = BuildFile(path, false, errors, nullptr);
   if (!errors.empty() || roots.size() != 1) {
-    ReportErrors(errors);
+    if (errorsOut)
+      errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
+    else
+      ReportErrors(errors);
     for (SceneObject* root : roots) world_.Destroy(*root);
     return nullptr;
   }
   templates_[std::string(path)] = Ref<SceneObject>(roots.front());
   return roots.front();
+}
+
+std::optional<std::string> Resources::TemplateCycle(std::string_view path) const {
+  const auto first = std::find(templatesLoading_.begin(), templatesLoading_.end(), path);
+  if (first == templatesLoading_.end()) return std::nullopt;
+  std::string chain;
+  for (auto step = first; step != templatesLoading_.end(); ++step) chain += *step + " -> ";
+  return chain + std::string(path);
 }
 
 SceneObject* Resources::Spawn(std::string_view path, SceneObject* parent) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,8 @@ class Resources : public Service {
   World& world() const { return world_; }
 
   // The template's original (staged, never live), or nullptr after logging why.
-  SceneObject* LoadTemplate(std::string_view path);
+  // With `errors`, the reasons go there instead of the log.
+  SceneObject* LoadTemplate(std::string_view path, std::vector<ContentError>* errors = nullptr);
   // A live copy of the template at `path` under `parent`, or nullptr after logging why.
   SceneObject* Spawn(std::string_view path, SceneObject* parent = nullptr);
   // A live copy of `original`: under `parent` with the original's local pose, or keeping
@@ -63,6 +65,13 @@ class Resources : public Service {
   std::vector<SceneObject*> BuildFile(std::string_view path, bool scene,
                                       std::vector<ContentError>& errors,
                                       std::vector<PendingFind>* finds);
+  // The same from JSON already read, `path` naming it in messages.
+  std::vector<SceneObject*> BuildJson(std::string_view path, nlohmann::json json, bool scene,
+                                      std::vector<ContentError>& errors,
+                                      std::vector<PendingFind>* finds);
+  // When the template at `path` is being read already, further up the chain of instances,
+  // that chain ("A -> B -> A"): instancing it again would never end.
+  std::optional<std::string> TemplateCycle(std::string_view path) const;
 
   // The first loaded asset of `type` in resource-path order, or nullptr.
   Asset* FindLoadedAsset(const AssetType& type) const;
@@ -87,6 +96,7 @@ class Resources : public Service {
   std::map<std::string, Ref<SceneObject>, std::less<>> templates_;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets_;
   std::vector<std::string> assetsLoading_;
+  std::vector<std::string> templatesLoading_;
   std::vector<PendingFind> pendingFinds_;
   std::vector<ContentError> warnings_;
 };

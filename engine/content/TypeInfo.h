@@ -73,6 +73,8 @@ enum HookFlag : unsigned {
   kHookFrame = 1u << 0,
   kHookPhysicsStep = 1u << 1,
   kHookAfterFrame = 1u << 2,
+  // Most components ignore "stays", which a scene of still triggers sends every step.
+  kHookTriggerStays = 1u << 3,
 };
 
 struct TypeInfo {

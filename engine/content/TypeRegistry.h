@@ -144,6 +144,8 @@ unsigned HooksOf() {
     hooks |= kHookPhysicsStep;
   if (!std::is_same_v<decltype(&T::OnAfterFrame), decltype(&Component::OnAfterFrame)>)
     hooks |= kHookAfterFrame;
+  if (!std::is_same_v<decltype(&T::OnTriggerStays), decltype(&Component::OnTriggerStays)>)
+    hooks |= kHookTriggerStays;
   return hooks;
 }
 

@@ -1,9 +1,8 @@
 #include "engine/core/Invoke.h"
 
 #include <fmt/core.h>
-#include <climits>
-#include <cstdint>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/World.h"
 
 namespace zarq {
@@ -38,14 +37,6 @@ std::string ExpectedList(const Operation& operation) {
   return fmt::format("a list of {} arguments [{}]", operation.params.size(), list);
 }
 
-// A whole number past int's range would wrap round to another one.
-bool IsInt(const nlohmann::json& arg) {
-  if (arg.is_number_unsigned()) return arg.get<std::uint64_t>() <= INT_MAX;
-  if (!arg.is_number_integer()) return false;
-  const auto wide = arg.get<std::int64_t>();
-  return wide >= INT_MIN && wide <= INT_MAX;
-}
-
 // False when `arg` is not of the parameter's kind.
 bool Convert(const nlohmann::json& arg, const OperationParam& param, World& world,
              OperationArg& value) {
@@ -55,12 +46,12 @@ bool Convert(const nlohmann::json& arg, const OperationParam& param, World& worl
       value = arg.get<bool>();
       return true;
     case ArgKind::Int:
-      if (!IsInt(arg)) return false;
-      value = arg.get<int>();
+      if (!IntOf(arg)) return false;
+      value = *IntOf(arg);
       return true;
     case ArgKind::Float:
-      if (!arg.is_number()) return false;
-      value = arg.get<float>();
+      if (!FloatOf(arg)) return false;
+      value = *FloatOf(arg);
       return true;
     case ArgKind::String:
       if (!arg.is_string()) return false;
@@ -70,8 +61,8 @@ bool Convert(const nlohmann::json& arg, const OperationParam& param, World& worl
       const EnumInfo& info = *param.enumeration;
       if (arg.is_string() && info.ValueOf(arg.get<std::string>())) {
         value = *info.ValueOf(arg.get<std::string>());
-      } else if (IsInt(arg) && (info.open || info.NameOf(arg.get<int>()))) {
-        value = arg.get<int>();
+      } else if (IntOf(arg) && (info.open || info.NameOf(*IntOf(arg)))) {
+        value = *IntOf(arg);
       } else {
         return false;
       }

@@ -52,6 +52,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
   auto& oldSiblings = parent_ ? parent_->children_ : world_->roots_;
   if (parent_ || live_) std::erase(oldSiblings, this);
   parent_ = newParent;
+  transform_.Invalidate();
   if (parent_)
     parent_->children_.push_back(this);
   else if (live_)
@@ -123,6 +124,7 @@ Component* SceneObject::GetComponent(const TypeInfo& type) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  if (component->type_->hooks & kHookTriggerStays) ++stayListeners_;
   Component& attached = *component;
   components_.push_back(std::move(component));
   if (live_) world_->Attached(attached);

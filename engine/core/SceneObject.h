@@ -72,6 +72,9 @@ class SceneObject : public Referable {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any of its components handles "trigger stays" (the physics service skips the
+  // rest).
+  bool hearsTriggerStays() const { return stayListeners_ > 0; }
 
  private:
   friend class World;
@@ -85,6 +88,7 @@ class SceneObject : public Referable {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  int stayListeners_ = 0;
   bool shown_ = true;
   bool shownInHierarchy_ = true;
   bool live_ = false;

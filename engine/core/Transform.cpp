@@ -1,10 +1,20 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
 
 namespace zarq {
+namespace {
+
+// Bit for bit, so that a NaN written once does not rebuild the cache on every query.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Transform* Transform::parent() const {
   SceneObject* parentObject = owner_->parent();
@@ -17,16 +27,51 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale);
 }
 
-Mat4 Transform::localToWorld() const {
+bool Transform::MatchesLocal() const {
+  return Same(localPosition, cache_.localPosition) && Same(localRotation, cache_.localRotation) &&
+         Same(localScale, cache_.localScale);
+}
+
+const Transform::Cache& Transform::Fresh() const {
   const Transform* p = parent();
-  return p ? p->localToWorld() * localMatrix() : localMatrix();
+  if (p) p->Fresh();
+  const bool current = cache_.built && cache_.parent == p &&
+                       (!p || cache_.parentVersion == p->cache_.version) && MatchesLocal();
+  if (!current) Rebuild(p);
+  return cache_;
+}
+
+void Transform::Rebuild(const Transform* p) const {
+  // The same products, in the same order, as composing the chain from the root each time.
+  const Mat4 local = localMatrix();
+  cache_.localToWorld = p ? p->cache_.localToWorld * local : local;
+  cache_.rotation = p ? p->cache_.rotation * localRotation : localRotation;
+  cache_.lossyScale = p ? p->cache_.lossyScale * localScale : localScale;
+  cache_.localPosition = localPosition;
+  cache_.localRotation = localRotation;
+  cache_.localScale = localScale;
+  cache_.parent = p;
+  cache_.parentVersion = p ? p->cache_.version : 0;
+  ++cache_.version;
+  cache_.built = true;
+  cache_.inverseBuilt = false;
+}
+
+Mat4 Transform::localToWorld() const {
+  return Fresh().localToWorld;
 }
 
 Mat4 Transform::worldToLocal() const {
-  return glm::inverse(localToWorld());
+  const Cache& fresh = Fresh();
+  if (!fresh.inverseBuilt) {
+    cache_.worldToLocal = glm::inverse(fresh.localToWorld);
+    cache_.inverseBuilt = true;
+  }
+  return cache_.worldToLocal;
 }
 
 Vec3 Transform::position() const {
+  // The parent's matrix, not this one's column: the column's sums would turn -0 into 0.
   const Transform* p = parent();
   return p ? p->TransformPoint(localPosition) : localPosition;
 }
@@ -37,8 +82,7 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
+  return Fresh().rotation;
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -47,8 +91,7 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale : localScale;
+  return Fresh().lossyScale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

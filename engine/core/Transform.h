@@ -1,6 +1,14 @@
 #pragma once
-// Where a scene object is: a pose relative to its parent. World values are computed from
-// the parent chain when asked, so a parent's move is seen by its children at once.
+// Where a scene object is: a pose relative to its parent. A parent's move is seen by its
+// children at once.
+//
+// The world values are cached. The local pose is public and written directly, so no write can
+// raise a flag; instead each cache remembers the local values it was built from and the
+// version of its parent's cache it used. A query checks that up the chain, a comparison per
+// ancestor, and rebuilds only what changed, each rebuild giving the cache a new version. The
+// values are the same, bit for bit, as composing the chain's matrices on every query.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace zarq {
@@ -45,9 +53,32 @@ class Transform {
   void Rotate(Vec3 degrees) { localRotation = localRotation * FromEuler(degrees); }
   void LookAt(Vec3 worldTarget, Vec3 worldUp = kUp);
 
+  // Forgets the cached world values; the hierarchy calls it when the parent changes.
+  void Invalidate() const { cache_.built = false; }
+
  private:
+  struct Cache {
+    Vec3 localPosition{0.0f};
+    Quat localRotation = kNoRotation;
+    Vec3 localScale{1.0f};
+    const Transform* parent = nullptr;
+    std::uint64_t parentVersion = 0;
+    std::uint64_t version = 0;  // raised by every rebuild, never reused
+    bool built = false;
+    bool inverseBuilt = false;
+    Quat rotation = kNoRotation;
+    Vec3 lossyScale{1.0f};
+    Mat4 localToWorld{1.0f};
+    Mat4 worldToLocal{1.0f};
+  };
+
   Mat4 localMatrix() const;
+  bool MatchesLocal() const;
+  const Cache& Fresh() const;
+  void Rebuild(const Transform* parent) const;
+
   SceneObject* owner_;
+  mutable Cache cache_;
 };
 
 }  // namespace zarq

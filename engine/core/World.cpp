@@ -78,6 +78,7 @@ void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
   for (SceneObject* root : roots) {
     assert(!root->live_ && !root->parent_ && "GoLive takes the roots of staged trees");
     root->parent_ = parent;
+    root->transform_.Invalidate();
     if (parent)
       parent->children_.push_back(root);
     else
@@ -140,10 +141,20 @@ void World::ComponentEnabledChanged(Component& component) {
 }
 
 void World::UpdateShownInHierarchy(SceneObject& subtree) {
-  // First every flag, then the hooks, so that a hook sees the whole tree in its new state.
-  std::vector<SceneObject*> tree;
+  // First every flag, then the hooks, so that a hook sees the whole tree in its new state. A
+  // hook may show or hide more: each depth of nesting has lists of its own, kept from call to
+  // call, so that collecting a pick-up allocates nothing.
+  const std::size_t depth = shownDepth_++;
+  struct Unnest {
+    std::size_t& depth;
+    ~Unnest() { --depth; }
+  } unnest{shownDepth_};
+  while (shownScratch_.size() < 2 * (depth + 1)) shownScratch_.emplace_back();
+  std::vector<SceneObject*>& tree = shownScratch_[2 * depth];
+  std::vector<SceneObject*>& changed = shownScratch_[2 * depth + 1];
+  tree.clear();
+  changed.clear();
   CollectPreOrder(subtree, tree);
-  std::vector<SceneObject*> changed;
   for (SceneObject* object : tree) {
     const bool shown = object->shown_ && (!object->parent_ || object->parent_->shownInHierarchy_);
     if (shown != object->shownInHierarchy_) {
@@ -265,10 +276,12 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
       std::erase(roots_, root);
     root->parent_ = nullptr;
   }
-  for (Component* component : doomedComponents)
-    if (!component->object_->doomed_)
-      std::erase_if(component->object_->components_,
-                    [&](const auto& owned) { return owned.get() == component; });
+  for (Component* component : doomedComponents) {
+    SceneObject& object = *component->object_;
+    if (object.doomed_) continue;
+    if (component->type_->hooks & kHookTriggerStays) --object.stayListeners_;
+    std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == component; });
+  }
   std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
 }
 

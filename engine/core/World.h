@@ -19,6 +19,7 @@
 // component gets "destroyed", children first, and references to them become empty.
 #include <fmt/core.h>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -149,6 +150,10 @@ class World {
   std::vector<Component*> allComponents_;  // live components in creation order
   std::vector<Component*> startQueue_;
   std::vector<Component*> startQueueRunning_;
+  // UpdateShownInHierarchy's lists, two a depth of nesting; a deque keeps them in place as it
+  // grows.
+  std::deque<std::vector<SceneObject*>> shownScratch_;
+  std::size_t shownDepth_ = 0;
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::uint64_t nextCreationIndex_ = 1;

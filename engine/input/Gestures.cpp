@@ -72,9 +72,10 @@ Touch InPhase(Touch touch, TouchPhase phase) {
 void Gestures::Send(const Input& input) {
   std::erase_if(listeners_, [](const auto& entry) { return !entry->owner; });
   // Handlers may subscribe and unsubscribe: this frame's events go to the list as it is now.
-  const Listeners listeners = listeners_;
-  SendMouse(input, listeners);
-  SendTouches(input, listeners);
+  sending_ = listeners_;
+  SendMouse(input, sending_);
+  SendTouches(input, sending_);
+  sending_.clear();
   SendDrag(input);
 }
 
@@ -96,9 +97,7 @@ void Gestures::SendMouse(const Input& input, const Listeners& listeners) {
 }
 
 void Gestures::SendTouches(const Input& input, const Listeners& listeners) {
-  std::set<int> present;
   for (const Touch& touch : input.touches()) {
-    present.insert(touch.fingerId);
     const bool wasDown = fingersDown_.contains(touch.fingerId);
     switch (touch.phase) {
       case TouchPhase::Began:
@@ -125,7 +124,10 @@ void Gestures::SendTouches(const Input& input, const Listeners& listeners) {
         break;
     }
   }
-  std::erase_if(fingersDown_, [&](int finger) { return !present.contains(finger); });
+  std::erase_if(fingersDown_, [&](int finger) {
+    return std::none_of(input.touches().begin(), input.touches().end(),
+                        [finger](const Touch& touch) { return touch.fingerId == finger; });
+  });
 }
 
 SceneObject* Gestures::Pick(Vec2 position) {
@@ -148,11 +150,12 @@ void Gestures::SendDrag(const Input& input) {
   SceneObject* object = dragged_.get();
   if (!object) return;
   // A drag hook may add or destroy components of its object.
-  std::vector<Ref<Component>> receivers;
-  for (const auto& component : object->components()) receivers.emplace_back(component.get());
-  for (const Ref<Component>& receiver : receivers)
+  receivers_.clear();
+  for (const auto& component : object->components()) receivers_.emplace_back(component.get());
+  for (const Ref<Component>& receiver : receivers_)
     if (Component* component = receiver.get(); component && component->isActive())
       component->OnPointerDrag();
+  receivers_.clear();
 }
 
 }  // namespace zarq

@@ -88,6 +88,9 @@ class Gestures {
   SceneObject* Pick(Vec2 position);
 
   Listeners listeners_;
+  // This frame's list, and the drag's receivers: kept so that a steady frame allocates nothing.
+  Listeners sending_;
+  std::vector<Ref<Component>> receivers_;
   bool mouseDown_ = false;
   std::set<int> fingersDown_;
   std::vector<DragArea> dragAreas_;

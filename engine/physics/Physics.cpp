@@ -1,7 +1,11 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 
 #include "engine/physics/BoxCollider.h"
 
@@ -20,6 +24,64 @@ Vec3 Free(Vec3 motion, Freeze constraints, Freeze first) {
   return motion;
 }
 
+// Bit for bit: a kept verdict is sound only for exactly the values it was found with.
+bool SameShape(const WorldShape& a, const WorldShape& b) {
+  constexpr std::size_t kBegin = offsetof(WorldShape, center);
+  constexpr std::size_t kEnd = offsetof(WorldShape, radius) + sizeof(float);
+  static_assert(kEnd - kBegin == 19 * sizeof(float), "the placed values are packed floats");
+  if (a.kind != b.kind) return false;
+  // Word by word, inline: a moved shape differs in its first words (the centre), and a call of
+  // memcmp for every collider cost a fifth of a step.
+  const char* first = reinterpret_cast<const char*>(&a);
+  const char* second = reinterpret_cast<const char*>(&b);
+  for (std::size_t at = kBegin; at < kEnd; at += sizeof(std::uint32_t)) {
+    std::uint32_t x, y;
+    std::memcpy(&x, first + at, sizeof x);
+    std::memcpy(&y, second + at, sizeof y);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Sorts by key in time linear in the count: a step can find thousands of pairs (a pile of
+// collected pick-ups overlaps itself), and a comparison sort of them dominated the step. Least
+// significant digit first, each pass stable. The two collider numbers of a key are packed
+// together first, and digits alike in every key are skipped, so that the few thousand
+// numbers of a level take two passes.
+template <class Item>
+void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {
+  constexpr int kDigitBits = 11;
+  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  if (items.size() < 64) {
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.key < b.key; });
+    return;
+  }
+  std::uint64_t highs = 0;
+  for (const Item& item : items) highs |= item.key & 0xffffffffu;
+  const int lowBits = std::bit_width(highs);
+  auto packed = [lowBits](std::uint64_t key) {
+    return (key >> 32) << lowBits | (key & 0xffffffffu);
+  };
+  std::uint64_t anySet = 0, allSet = ~std::uint64_t{0};
+  for (const Item& item : items) {
+    anySet |= packed(item.key);
+    allSet &= packed(item.key);
+  }
+  const std::uint64_t varying = anySet ^ allSet;
+  scratch.resize(items.size());
+  for (int shift = 0; shift < 64; shift += kDigitBits) {
+    if (((varying >> shift) & kDigitMask) == 0) continue;
+    std::uint32_t starts[kDigitMask + 1] = {};
+    for (const Item& item : items) ++starts[(packed(item.key) >> shift) & kDigitMask];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
+    for (const Item& item : items)
+      scratch[starts[(packed(item.key) >> shift) & kDigitMask]++] = item;
+    items.swap(scratch);
+  }
+}
+
 }  // namespace
 
 RigidBody* Physics::BodyOf(const Collider& collider) {
@@ -36,9 +98,11 @@ void Physics::Join(Collider& collider) {
   Link(collider, BodyOf(collider));
   broadphase_.Added(static_cast<std::uint32_t>(proxies_.size()));
   proxies_.push_back({&collider, nextNumber_++});
+  shapes_.emplace_back();
   bounds_.emplace_back();
-  poses_.emplace_back();
   roles_.push_back(kRoleNone);
+  aligned_.push_back(0);
+  changed_.push_back(1);
   groups_.push_back(nullptr);
 }
 
@@ -80,16 +144,25 @@ void Physics::Leave(Collider& collider) {
   broadphase_.Removed(static_cast<std::uint32_t>(proxy), static_cast<std::uint32_t>(last));
   if (proxy != last) {
     proxies_[proxy] = proxies_[last];
+    shapes_[proxy] = shapes_[last];
     bounds_[proxy] = bounds_[last];
-    poses_[proxy] = poses_[last];
     roles_[proxy] = roles_[last];
+    aligned_[proxy] = aligned_[last];
+    changed_[proxy] = changed_[last];
     groups_[proxy] = groups_[last];
     proxies_[proxy].collider->registration_.proxy = proxy;
+    const auto moved = static_cast<std::uint32_t>(last), to = static_cast<std::uint32_t>(proxy);
+    for (Pair& pair : pairs_) {
+      if (pair.lowProxy == moved) pair.lowProxy = to;
+      if (pair.highProxy == moved) pair.highProxy = to;
+    }
   }
   proxies_.pop_back();
+  shapes_.pop_back();
   bounds_.pop_back();
-  poses_.pop_back();
   roles_.pop_back();
+  aligned_.pop_back();
+  changed_.pop_back();
   groups_.pop_back();
   collider.registration_.proxy = -1;
   Link(collider, nullptr);
@@ -175,6 +248,7 @@ void Physics::PlaceColliders() {
     }
     const Collider& collider = *proxies_[i].collider;
     if (!collider.isActive()) {
+      changed_[i] = roles_[i] != kRoleNone;
       roles_[i] = kRoleNone;
       continue;
     }
@@ -185,46 +259,67 @@ void Physics::PlaceColliders() {
     const Pose pose = object.parent() ? WorldPose(object)
                                       : Pose{transform.localPosition, transform.localRotation,
                                              transform.localScale};
-    poses_[i] = pose;
-    if (collider.kind() == ShapeKind::Box && pose.rotation == kNoRotation) {
+    WorldShape shape;
+    const bool aligned = collider.kind() == ShapeKind::Box && pose.rotation == kNoRotation;
+    if (aligned) {
       const auto& box = static_cast<const BoxCollider&>(collider);
-      const Vec3 center = pose.position + pose.scale * box.center;
-      const Vec3 half = glm::abs(pose.scale * box.size) * 0.5f;
-      bounds_[i] = {center - half, center + half};
+      shape.center = pose.position + pose.scale * box.center;
+      shape.half = glm::abs(pose.scale * box.size) * 0.5f;
+      bounds_[i] = {shape.center - shape.half, shape.center + shape.half};
     } else {
-      bounds_[i] = collider.worldBounds(pose);
+      shape = collider.worldShape(pose);
+      bounds_[i] = BoundsOf(shape);
     }
     const RigidBody* body = collider.registration_.body;
     const bool moving = body && body->isActive() && !body->isKinematic;
-    roles_[i] = collider.isTrigger ? kRoleTrigger : moving ? kRoleMovingSolid : kRoleStillSolid;
-    groups_[i] = body ? static_cast<const void*>(body) : &object;
+    const std::uint8_t role = collider.isTrigger ? kRoleTrigger
+                              : moving           ? kRoleMovingSolid
+                                                 : kRoleStillSolid;
+    const void* group = body ? static_cast<const void*>(body) : &object;
+    changed_[i] = role != roles_[i] || group != groups_[i] || !SameShape(shape, shapes_[i]);
+    shapes_[i] = shape;
+    aligned_[i] = aligned;
+    roles_[i] = role;
+    groups_[i] = group;
   }
 }
 
 void Physics::TestPairs() {
   broadphase_.FindPairs(bounds_.data(), roles_.data(), candidates_);
-  found_.clear();
+  fresh_.clear();
   touches_.clear();
   for (const auto [first, second] : candidates_) {
     if (groups_[first] == groups_[second]) continue;
+    const bool trigger = (roles_[first] | roles_[second]) & kRoleTrigger;
+    // Kept from the last step's list below.
+    if (trigger && !changed_[first] && !changed_[second]) continue;
+    const WorldShape& a = shapes_[first];
+    const WorldShape& b = shapes_[second];
+    const bool aligned = aligned_[first] && aligned_[second];
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
-    // Shapes only for the few candidates: placing fixed just the poses and bounds.
-    const WorldShape a = proxies_[first].collider->worldShape(poses_[first]);
-    const WorldShape b = proxies_[second].collider->worldShape(poses_[second]);
-    if ((roles_[first] | roles_[second]) & kRoleTrigger) {
-      if (!Overlap(a, b)) continue;
-      Collider* low = proxies_[first].collider;
-      Collider* high = proxies_[second].collider;
-      if (proxies_[first].number > proxies_[second].number) std::swap(low, high);
-      found_.push_back({key, low, high});
+    if (trigger) {
+      if (!(aligned ? OverlapAligned(a, b) : Overlap(a, b))) continue;
+      if (proxies_[first].number < proxies_[second].number)
+        fresh_.push_back({key, proxies_[first].collider, proxies_[second].collider, first, second});
+      else
+        fresh_.push_back({key, proxies_[second].collider, proxies_[first].collider, second, first});
     } else {
       Contact contact;
-      if (Overlap(a, b, &contact)) touches_.push_back({key, first, second, contact});
+      if (aligned ? OverlapAligned(a, b, &contact) : Overlap(a, b, &contact))
+        touches_.push_back({key, first, second, contact});
     }
   }
-  auto byKey = [](const auto& a, const auto& b) { return a.key < b.key; };
-  std::sort(found_.begin(), found_.end(), byKey);
-  std::sort(touches_.begin(), touches_.end(), byKey);
+  // Only the pairs with a moved side need sorting; the kept ones are in order already.
+  SortByKey(fresh_, pairScratch_);
+  SortByKey(touches_, touchScratch_);
+  found_.clear();
+  auto fresh = fresh_.begin();
+  for (const Pair& pair : pairs_) {
+    if (changed_[pair.lowProxy] || changed_[pair.highProxy]) continue;
+    for (; fresh != fresh_.end() && fresh->key < pair.key; ++fresh) found_.push_back(*fresh);
+    found_.push_back(pair);
+  }
+  found_.insert(found_.end(), fresh, fresh_.end());
 }
 
 RigidBody* Physics::MovingBody(std::uint32_t proxy) const {
@@ -283,6 +378,9 @@ void Physics::Deliver(std::size_t from) {
   for (std::size_t e = from; e < events_.size(); ++e) {
     if (events_[e].started || events_[e].gone) continue;
     events_[e].started = true;
+    if (events_[e].kind == EventKind::Stays && !HearsStays(*events_[e].low) &&
+        !HearsStays(*events_[e].high))
+      continue;
     Send(e, *events_[e].low, *events_[e].high);
     if (!events_[e].gone) Send(e, *events_[e].high, *events_[e].low);
   }
@@ -297,6 +395,11 @@ void Physics::Send(std::size_t event, Collider& self, Collider& other) {
   if (body && &body->object() != &own) SendToObject(event, body->object(), other);
 }
 
+bool Physics::HearsStays(const Collider& collider) {
+  const RigidBody* body = collider.registration_.body;
+  return collider.object().hearsTriggerStays() || (body && body->object().hearsTriggerStays());
+}
+
 void Physics::SendToObject(std::size_t event, SceneObject& object, Collider& other) {
   // By index, checking before each hook: one may add components, or destroy the colliders.
   for (std::size_t k = 0; !events_[event].gone && k < object.components().size(); ++k) {
@@ -307,7 +410,7 @@ void Physics::SendToObject(std::size_t event, SceneObject& object, Collider& oth
         component.OnTriggerEntered(other);
         break;
       case EventKind::Stays:
-        component.OnTriggerStays(other);
+        if (component.type().hooks & kHookTriggerStays) component.OnTriggerStays(other);
         break;
       case EventKind::Left:
         component.OnTriggerLeft(other);

@@ -93,11 +93,13 @@ class Physics final : public Service {
     Collider* collider;
     std::uint32_t number;
   };
-  // A trigger pair; `low` is the collider with the lower number.
+  // A trigger pair; `low` is the collider with the lower number, at proxy `lowProxy`.
   struct Pair {
     std::uint64_t key;
     Collider* low;
     Collider* high;
+    std::uint32_t lowProxy;
+    std::uint32_t highProxy;
   };
   struct Event {
     EventKind kind;
@@ -128,24 +130,34 @@ class Physics final : public Service {
   void Deliver(std::size_t from);
   void Send(std::size_t event, Collider& self, Collider& other);
   void SendToObject(std::size_t event, SceneObject& object, Collider& other);
+  static bool HearsStays(const Collider& collider);
   void Leave(Collider& collider);
   void Leave(RigidBody& body);
   void Link(Collider& collider, RigidBody* body);
   RigidBody* MovingBody(std::uint32_t proxy) const;
 
   std::uint32_t nextNumber_ = 1;
+  // By proxy, what the last placing found. A trigger pair whose two sides kept their shape,
+  // role and group since the step before keeps that step's verdict: the shape test is a pure
+  // function of the two placed shapes, and the pair search returns every pair whose bounds
+  // meet, so such a pair was tested then with the same values.
   std::vector<Proxy> proxies_;
+  std::vector<WorldShape> shapes_;
   std::vector<Bounds> bounds_;
-  std::vector<Pose> poses_;
   std::vector<std::uint8_t> roles_;
-  std::vector<const void*> groups_;  // pairs within a group are skipped
+  std::vector<std::uint8_t> aligned_;  // an unturned box: its bounds are its shape
+  std::vector<std::uint8_t> changed_;  // shape, role or group differ from the step before
+  std::vector<const void*> groups_;    // pairs within a group are skipped
   std::vector<RigidBody*> bodies_;
 
   Broadphase broadphase_;
   std::vector<ProxyPair> candidates_;
   std::vector<Pair> pairs_;  // the trigger pairs overlapping since the last step, by key
+  std::vector<Pair> fresh_;  // this step's overlapping pairs with a changed side, by key
   std::vector<Pair> found_;
   std::vector<Touch> touches_;
+  std::vector<Pair> pairScratch_;
+  std::vector<Touch> touchScratch_;
   std::vector<Push> pushes_;
   std::vector<Event> events_;
   int delivering_ = 0;

@@ -348,6 +348,31 @@ bool Overlap(const WorldShape& a, const WorldShape& b, Contact* contact) {
   return RoundAndRound(a, b, contact);
 }
 
+bool OverlapAligned(const WorldShape& a, const WorldShape& b, Contact* contact) {
+  const Vec3 between = b.center - a.center;
+  float leastDepth = std::numeric_limits<float>::max();
+  int leastAxis = 1;
+  for (int i = 0; i < 3; ++i) {
+    const float overlap = (a.half[i] + b.half[i]) - std::abs(between[i]);
+    if (overlap <= 0.0f) return false;
+    if (overlap < leastDepth) {
+      leastDepth = overlap;
+      leastAxis = i;
+    }
+  }
+  if (contact) {
+    const Vec3 axis = leastAxis == 0 ? kRight : leastAxis == 1 ? kUp : kForward;
+    contact->normal = glm::dot(axis, between) > 0.0f ? -axis : axis;
+    contact->depth = leastDepth;
+  }
+  return true;
+}
+
+bool IsAlignedBox(const WorldShape& shape) {
+  return shape.kind == ShapeKind::Box && shape.axes[0] == kRight && shape.axes[1] == kUp &&
+         shape.axes[2] == kForward;
+}
+
 bool RayEnters(const WorldShape& shape, Vec3 origin, Vec3 direction, float maxDistance,
                RayEntry& entry) {
   float distance = 0.0f;

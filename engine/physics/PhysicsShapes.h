@@ -60,6 +60,10 @@ struct Contact {
 // True when the shapes overlap; shapes that only touch do not. With `contact`, also how to
 // part them.
 bool Overlap(const WorldShape& a, const WorldShape& b, Contact* contact = nullptr);
+// The same answer for two boxes whose axes are the world's, where the bounds decide: the
+// general test's face axes reduce to these three sums, and its edge axes repeat them.
+bool OverlapAligned(const WorldShape& a, const WorldShape& b, Contact* contact = nullptr);
+bool IsAlignedBox(const WorldShape& shape);
 
 // Where a ray (unit direction) first enters a shape, within `maxDistance`. A ray that starts
 // inside a shape does not hit it.

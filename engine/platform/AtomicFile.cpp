@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <random>
 #include <system_error>
 
 namespace zarq {
@@ -41,7 +45,42 @@ bool SyncDirectory(const std::filesystem::path& dir) {
   return synced;
 }
 
+constexpr std::string_view kTemporaryTag = ".tmp-";
+
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+  std::random_device random;
+  const std::uint64_t bits = (std::uint64_t{random()} << 32) | random();
+  std::filesystem::path temp = path;
+  temp += fmt::format("{}{}-{:016x}", kTemporaryTag, ::getpid(), bits);
+  return temp;
+}
+
+// Whether the process that made a temporary file named "<file>.tmp-<pid>-..." is gone, or is
+// this one, which is not writing it now: either way nobody will finish that save.
+bool Abandoned(std::string_view suffix) {
+  pid_t pid = 0;
+  const auto [end, failure] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), pid);
+  if (failure != std::errc() || pid <= 0) return true;
+  if (pid == ::getpid()) return true;
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+  const std::string prefix = path.filename().string() + std::string(kTemporaryTag);
+  std::error_code error;
+  std::filesystem::directory_iterator entries(dir, error);
+  int removed = 0;
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || !Abandoned(std::string_view(name).substr(prefix.size())))
+      continue;
+    if (::unlink(entries->path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 bool MakeDirectories(const std::filesystem::path& dir, mode_t mode, std::string* error) {
   if (dir.empty()) return true;
@@ -66,12 +105,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
                          std::string* error) {
   const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
 
-  // A leftover from a crash must not block the write, so look for a free name.
+  // A random part in the name: the process id alone repeats (a container's first process is
+  // always 1), and a leftover of a crash must never block the write.
   std::filesystem::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = path;
-    temp += fmt::format(".tmp-{}-{}", ::getpid(), attempt);
+    temp = TemporaryName(path);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) break;
   }

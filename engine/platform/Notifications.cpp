@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -31,10 +36,73 @@ nlohmann::json Describe(int id, const Notification& notification) {
           {"fireTime", notification.fireTime.ToIso()}};
 }
 
+std::optional<Notification> ReadPending(const nlohmann::json& entry) {
+  if (!entry.is_object()) return std::nullopt;
+  Notification notification;
+  for (auto [key, field] : {std::pair{"title", &notification.title},
+                            {"text", &notification.text},
+                            {"smallIcon", &notification.smallIcon},
+                            {"largeIcon", &notification.largeIcon},
+                            {"channel", &notification.channel}}) {
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_string()) return std::nullopt;
+    *field = found->get<std::string>();
+  }
+  const auto fireTime = entry.find("fireTime");
+  if (fireTime == entry.end() || !fireTime->is_string()) return std::nullopt;
+  const std::optional<LocalDateTime> when = LocalDateTime::ParseIso(fireTime->get<std::string>());
+  if (!when) return std::nullopt;
+  notification.fireTime = *when;
+  return notification;
+}
+
 }  // namespace
 
 Notifications::Notifications(Log& log, std::filesystem::path scheduleFile)
-    : log_(log), scheduleFile_(std::move(scheduleFile)) {}
+    : log_(log), scheduleFile_(std::move(scheduleFile)) {
+  ReadSchedule();
+}
+
+// The previous launch's schedule, so that its ids can be cancelled and are never given again.
+// The file is {"nextId": N, "pending": [...]}; a plain list of pending notifications is the
+// older form, whose next id follows the largest one pending.
+void Notifications::ReadSchedule() {
+  if (scheduleFile_.empty()) return;
+  RemoveStaleTemporaries(scheduleFile_);
+  std::error_code missing;
+  if (!std::filesystem::exists(scheduleFile_, missing)) return;
+  std::ifstream in(scheduleFile_, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const JsonParse parsed = ParseJson(text, DuplicateKeys::KeepLast);
+  const nlohmann::json* list = nullptr;
+  if (parsed.ok() && parsed.value.is_array()) {
+    list = &parsed.value;
+  } else if (parsed.ok() && parsed.value.is_object() && parsed.value.contains("pending") &&
+             parsed.value["pending"].is_array()) {
+    list = &parsed.value["pending"];
+    if (const std::optional<int> next = IntOf(parsed.value.value("nextId", nlohmann::json())))
+      nextId_ = std::max(nextId_, *next);
+  }
+  if (!list) {
+    log_.Warning(fmt::format("NOTIFICATIONS: {}: unreadable, starting with no pending schedule",
+                             scheduleFile_.string()));
+    return;
+  }
+  for (const nlohmann::json& entry : *list) {
+    const std::optional<int> id =
+        entry.is_object() ? IntOf(entry.value("id", nlohmann::json())) : std::nullopt;
+    std::optional<Notification> notification = ReadPending(entry);
+    if (!id || *id <= 0 || !notification) {
+      log_.Warning(
+          fmt::format("NOTIFICATIONS: {}: an entry of the schedule cannot be read; "
+                      "it is dropped",
+                      scheduleFile_.string()));
+      continue;
+    }
+    pending_.insert_or_assign(*id, std::move(*notification));
+    if (*id < std::numeric_limits<int>::max()) nextId_ = std::max(nextId_, *id + 1);
+  }
+}
 
 void Notifications::RegisterChannel(NotificationChannel channel) {
   record_.push_back({{"event", "registerChannel"},
@@ -53,7 +121,8 @@ void Notifications::RegisterChannel(NotificationChannel channel) {
 }
 
 int Notifications::Send(Notification notification) {
-  const int id = nextId_++;
+  const int id = nextId_;
+  nextId_ = id < std::numeric_limits<int>::max() ? id + 1 : 1;
   if (!FindChannel(notification.channel))
     log_.Warning(
         fmt::format("NOTIFICATIONS: \"{}\": sent to the channel \"{}\", which was never "
@@ -80,8 +149,9 @@ const NotificationChannel* Notifications::FindChannel(const std::string& id) con
 
 void Notifications::WriteSchedule() {
   if (scheduleFile_.empty()) return;
-  nlohmann::json schedule = nlohmann::json::array();
-  for (const auto& [id, notification] : pending_) schedule.push_back(Describe(id, notification));
+  nlohmann::json pending = nlohmann::json::array();
+  for (const auto& [id, notification] : pending_) pending.push_back(Describe(id, notification));
+  const nlohmann::json schedule = {{"nextId", nextId_}, {"pending", std::move(pending)}};
   std::string error;
   if (MakeDirectories(scheduleFile_.parent_path(), 0700, &error) &&
       WriteFileAtomically(scheduleFile_, schedule.dump(2) + "\n", 0600, &error))

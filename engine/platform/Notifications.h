@@ -1,7 +1,8 @@
 #pragma once
 // Local notifications: channels, and notifications sent to fire at a local time. Every
 // registration, send and cancel is recorded in order for the sim report. The desktop has no
-// notification centre, so it writes the pending ones to a schedule file after each change.
+// notification centre, so it writes the pending ones and the next id to a schedule file after
+// each change, and reads that file back when it starts.
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -38,7 +39,8 @@ class Notifications : public Service {
   explicit Notifications(Log& log, std::filesystem::path scheduleFile = {});
 
   void RegisterChannel(NotificationChannel channel);
-  // The id of the new notification: 1 for the first, then one more each time.
+  // The id of the new notification: 1 for the first, then one more each time, across launches
+  // when there is a schedule file.
   int Send(Notification notification);
   // An id that is not pending is recorded and otherwise ignored.
   void Cancel(int id);
@@ -51,6 +53,7 @@ class Notifications : public Service {
 
  private:
   const NotificationChannel* FindChannel(const std::string& id) const;
+  void ReadSchedule();
   void WriteSchedule();
 
   Log& log_;

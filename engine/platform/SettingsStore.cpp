@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AtomicFile.h"
@@ -42,27 +42,24 @@ Json FileValue(const SettingsStore::Value& value) {
   return std::visit([](const auto& plain) { return Json(plain); }, value);
 }
 
-std::optional<int> ToInt(const Json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number <= INT_MAX) return static_cast<int>(number);
-  } else if (value.is_number_integer()) {
-    const auto number = value.get<std::int64_t>();
-    if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
-  }
-  return std::nullopt;
-}
-
 std::optional<float> ToFloat(const Json& value) {
   using Limits = std::numeric_limits<float>;
   if (value == "nan") return Limits::quiet_NaN();
   if (value == "inf") return Limits::infinity();
   if (value == "-inf") return -Limits::infinity();
-  if (!value.is_number()) return std::nullopt;
-  const double number = value.get<double>();
-  const float narrowed = static_cast<float>(number);
-  if (std::isinf(narrowed) && std::isfinite(number)) return std::nullopt;  // too large
-  return narrowed;
+  return FloatOf(value);
+}
+
+std::optional<SettingsStore::Value> Decode(const Json& entry) {
+  const Json type = entry.is_object() ? entry.value("type", Json()) : Json();
+  const Json value = entry.is_object() ? entry.value("value", Json()) : Json();
+  if (type == "string" && value.is_string()) return value.get<std::string>();
+  if (type == "int") {
+    if (std::optional<int> number = IntOf(value)) return *number;
+  } else if (type == "float") {
+    if (std::optional<float> number = ToFloat(value)) return *number;
+  }
+  return std::nullopt;
 }
 
 bool ReadWholeFile(const fs::path& file, std::string* text) {
@@ -83,33 +80,33 @@ SettingsStore::SettingsStore(Log& log, fs::path file, const Time* time) : log_(l
 void SettingsStore::Open(fs::path file) {
   file_ = std::move(file);
   values_.clear();
+  unread_.clear();
   if (file_.empty()) return;
+  RemoveStaleTemporaries(file_);
   std::error_code error;
   if (fs::status(file_, error).type() == fs::file_type::not_found) return;
 
   std::string text;
   if (!ReadWholeFile(file_, &text)) return KeepAside("cannot be read");
-  const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) return KeepAside("not valid JSON");
-  if (!document.is_object()) return KeepAside("not a JSON object");
+  JsonParse document = ParseJson(text, DuplicateKeys::KeepLast);
+  if (!document.ok()) return KeepAside(document.error);
+  if (!document.value.is_object()) return KeepAside("not a JSON object");
+  for (const std::string& pointer : document.duplicates)
+    log_.Warning(fmt::format("SETTINGS: {}: the key {} is given twice; the last one is kept",
+                             file_.string(), pointer));
 
-  // All or nothing: a store missing some keys would quietly lose them at the next Flush.
-  decltype(values_) loaded;
-  for (const auto& [key, entry] : document.items()) {
-    const Json type = entry.is_object() ? entry.value("type", Json()) : Json();
-    const Json value = entry.is_object() ? entry.value("value", Json()) : Json();
-    std::optional<Value> decoded;
-    if (type == "string" && value.is_string()) {
-      decoded = value.get<std::string>();
-    } else if (type == "int") {
-      if (std::optional<int> number = ToInt(value)) decoded = *number;
-    } else if (type == "float") {
-      if (std::optional<float> number = ToFloat(value)) decoded = *number;
+  // Entry by entry: one that cannot be read (written by a newer version, say) costs only
+  // itself. It stays in the file as it is, so that nothing is lost at the next Flush.
+  for (auto& [key, entry] : document.value.items()) {
+    if (std::optional<Value> decoded = Decode(entry)) {
+      values_.emplace(key, std::move(*decoded));
+      continue;
     }
-    if (!decoded) return KeepAside(fmt::format("\"{}\" is not a string, int or float entry", key));
-    loaded.emplace(key, std::move(*decoded));
+    log_.Warning(fmt::format(
+        "SETTINGS: {}: \"{}\" is not a string, int or float entry; kept in the file unread",
+        file_.string(), key));
+    unread_.emplace(key, std::move(entry));
   }
-  values_ = std::move(loaded);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -138,6 +135,7 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) const {
 }
 
 void SettingsStore::Set(std::string_view key, Value value) {
+  if (const auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -154,6 +152,7 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 void SettingsStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
+  if (const auto unread = unread_.find(key); unread != unread_.end()) unread_.erase(unread);
 }
 
 void SettingsStore::Saved() {
@@ -166,6 +165,7 @@ bool SettingsStore::Flush() {
     return true;
   }
   Json document = Json::object();
+  for (const auto& [key, entry] : unread_) document[key] = entry;
   for (const auto& [key, value] : values_)
     document[key] = {{"type", kTypeNames[value.index()]}, {"value", FileValue(value)}};
   // Strings that are not UTF-8 would make dump() throw; a replacement character is the lesser

@@ -2,7 +2,9 @@
 // The key-value settings store: strings, 32-bit integers and floats under string keys, in one
 // file. The file is read once, when the store is opened, and replaced whole by Flush, so a
 // crash leaves either the old settings or the new ones. A file that cannot be read is kept
-// aside under a new name, never overwritten, and the game starts with an empty store.
+// aside under a new name, never overwritten, and the game starts with an empty store; an entry
+// that cannot be read is logged and written back as it was, and the others load. Opening also
+// removes the temporary files that saves cut short by a crash left behind.
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -68,6 +70,7 @@ class SettingsStore : public Service {
   std::vector<Save> saves_;
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, nlohmann::json, std::less<>> unread_;  // entries of no known kind
 };
 
 }  // namespace zarq

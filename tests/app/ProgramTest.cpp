@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,7 +134,8 @@ TEST_F(Program, SimRunsForTheFramesOrSecondsItIsGiven) {
 
 TEST_F(Program, SimTracesOnlyWatchesAtAPositiveInterval) {
   for (const char* args : {"--trace 0.5", "--trace 0 --watch Camera.fieldOfView",
-                           "--trace -1 --watch Camera.fieldOfView", "--trace soon --watch X.y"}) {
+                           "--trace -1 --watch Camera.fieldOfView", "--trace soon --watch X.y",
+                           "--trace nan --watch X.y", "--trace inf --watch X.y"}) {
     SCOPED_TRACE(args);
     const Outcome run = Run(SimArgs(std::string("--frames 1 ") + args));
     EXPECT_NE(run.exit, 0);
@@ -208,6 +210,86 @@ TEST_F(Program, ValidateFailsWithAFilePointerMessageLine) {
   const Outcome missing = Run("validate --content '" + (dir_ / "nowhere").string() + "'");
   EXPECT_EQ(missing.exit, 1);
   EXPECT_NE(missing.out.find("no content folder here"), std::string::npos) << missing.out;
+}
+
+TEST_F(Program, SimRefusesARunItCannotMakeWithOneLine) {
+  const fs::path report = dir_ / "report.json";
+  fs::create_directory(dir_ / "scripts");
+  struct Case {
+    std::string args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--seconds 1e12", "--seconds: takes a number from 0 to 86400, not 1e12"},
+      {"--seconds 1e30", "--seconds: takes a number from 0 to 86400"},
+      {"--seconds nan", "--seconds: takes a number from 0 to 86400, not nan"},
+      {"--seconds inf", "--seconds: takes a number from 0 to 86400"},
+      {"--seconds -1", "--seconds: takes a number from 0 to 86400"},
+      {"--frames 99999999999999999999", "--frames: takes a number from 0 to 10000000"},
+      {"--frames 10000001", "--frames: takes a number from 0 to 10000000"},
+      {"--frames 1.5", "--frames"},
+      {"--fps nan", "--fps: takes a number from 1 to 1000, not nan"},
+      {"--fps 0", "--fps: takes a number from 1 to 1000"},
+      {"--fps 1e9", "--fps: takes a number from 1 to 1000"},
+      {"--seconds 86400 --fps 1000", "would run more than 10000000 frames"},
+      {"--input '" + (dir_ / "scripts").string() + "'", "scripts is a folder, not a file"},
+      {"--no-such-option", "--no-such-option"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome run = Run(SimArgs(c.args + " --out '" + report.string() + "'"));
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(fs::exists(report));
+  }
+  EXPECT_EQ(Run(SimArgs("--seconds 0.5 --fps 1000")).exit, 0);
+}
+
+TEST_F(Program, ValidateReportsWhatItCannotReadOrWouldNeverFinish) {
+  const fs::path content = dir_ / "content";
+  fs::create_directories(content / "Loop");
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(content / name, std::ios::binary) << text;
+  };
+  write("Self.json", R"({"name": "Self", "children": [{"instance": "Self"}]})");
+  write("Loop/A.json", R"({"name": "A", "children": [{"instance": "Loop/B"}]})");
+  write("Loop/B.json", R"({"instance": "Loop/A"})");
+  write("Twice.json", R"({"name": "T", "name": "U"})");
+  write("Far.json", R"({"name": "F", "position": [0, 1e39, 0]})");
+  std::string deep = R"({"name": "D")";
+  for (int level = 0; level < 15000; ++level) deep += R"(, "children": [{"name": "N")";
+  for (int level = 0; level < 15000; ++level) deep += "}]";
+  write("Deep.json", deep + "}");
+  fs::create_symlink("Link.json", content / "Link.json");
+  fs::create_directory_symlink("..", content / "Ring");
+  const bool privileged = ::geteuid() == 0;  // reads any folder whatever its permissions
+  if (!privileged) {
+    fs::create_directory(content / "Locked");
+    fs::permissions(content / "Locked", fs::perms::none);
+  }
+  const Outcome run = Run("validate --content '" + content.string() + "'");
+  if (!privileged) fs::permissions(content / "Locked", fs::perms::owner_all);
+  EXPECT_EQ(run.exit, 1) << run.err;
+  for (const char* line : {
+           "Deep.json: /children/0/children/0/",
+           "nested deeper than 512 levels\n",
+           "Far.json: /position: expected a float: this number is past the float range",
+           "Link.json: /: cannot be read: Too many levels of symbolic links\n",
+           "Loop/A.json: /children/0/instance: the template \"Loop/B\" could not be loaded: "
+           "Loop/B.json: /instance: the template \"Loop/A\" instances itself: "
+           "Loop/A -> Loop/B -> Loop/A\n",
+           "Loop/B.json: /instance: the template \"Loop/A\" could not be loaded: ",
+           "Self.json: /children/0/instance: the template \"Self\" instances itself: Self -> "
+           "Self\n",
+           "Twice.json: /name: the key \"name\" is given twice in one object\n",
+       })
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  if (!privileged) {
+    EXPECT_NE(run.out.find("Locked/: /: this folder cannot be read: Permission denied"),
+              std::string::npos)
+        << run.out;
+  }
 }
 
 // In this process, where the fixture's component type is known: one dangling reference in a

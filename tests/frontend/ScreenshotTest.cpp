@@ -223,15 +223,15 @@ TEST(RecordTest, ARecordedSessionReplaysInTheSimToTheSameOutcome) {
   fs::create_directories(dir);
   const std::string script = ZARQ_TEST_FIXTURES "/frontend/swipe-to-run.jsonl";
   const fs::path recording = dir / "session.jsonl";
-  const std::string play = DisplayEnvironment() + "SDL_AUDIODRIVER=dummy " + ZARQ_BINARY +
-                           " play --data-dir " + (dir / "play").string() +
-                           " --frames 420 --script " + script + " --record " + recording.string() +
-                           " 2>&1";
+  // Off screen: on the shared display, other tests' windows take the focus, and a pause that
+  // lands on the swipe makes the recording a different session from the script.
+  const std::string play = std::string("env -u DISPLAY SDL_VIDEODRIVER=offscreen ") +
+                           "SDL_AUDIODRIVER=dummy " + ZARQ_BINARY + " play --data-dir " +
+                           (dir / "play").string() + " --frames 420 --script " + script +
+                           " --record " + recording.string() + " 2>&1";
   const std::string said = Output(play);
   EXPECT_NE(said.find("replay it with zarq sim --input"), std::string::npos) << said;
 
-  // Other windows on the shared display may take the focus meanwhile: the recording keeps
-  // those pauses too, and the replay has them as well.
   std::ifstream lines(recording);
   int pointer = 0;
   for (std::string line; std::getline(lines, line);) {

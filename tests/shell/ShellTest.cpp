@@ -132,7 +132,7 @@ TEST_F(ShellTest, StoredRecordOverwritesOnlyTheKeysItHas) {
 }
 
 TEST_F(ShellTest, UnreadableRecordIsKeptAsideAndTheFirstRunValuesTaken) {
-  for (const char* text : {"{not json", R"({"coinCount":"lots"})", "[1,2]"}) {
+  for (const char* text : {"{not json", "[1,2]", "{\"coinCount\": 500"}) {
     SCOPED_TRACE(text);
     std::filesystem::remove_all(dataDir_);
     {
@@ -146,6 +146,96 @@ TEST_F(ShellTest, UnreadableRecordIsKeptAsideAndTheFirstRunValuesTaken) {
     EXPECT_EQ(Record(*world).levelInd, 1);
     EXPECT_TRUE(world->log().Contains("SHELL: the saved record is unreadable"));
   }
+}
+
+TEST_F(ShellTest, ABadFieldOfTheRecordTakesItsFirstRunValueAndTheRestIsKept) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"levelInd", R"("12")", "/levelInd: expected an int32"},
+      {"levelInd", "12.5", "/levelInd: expected an int32"},
+      {"levelInd", "4294967296", "/levelInd: expected an int32"},
+      {"musicVolume", "1e39", "/musicVolume: expected a float: this number is past the float"},
+      {"musicVolume", "null", "/musicVolume: expected a float"},
+      {"soundOn", "1", "/soundOn: expected a bool"},
+      {"lastLoginTime", "20260301", "/lastLoginTime: expected a string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.value);
+    std::filesystem::remove_all(dataDir_);
+    std::string text = R"({"coinCount":500,"levelInd":12,"musicVolume":0.25,"soundOn":false,)"
+                       R"("lastLoginTime":"20260301093000",")" +
+                       std::string(c.field) + "\":" + c.value + "}";
+    {
+      auto seed = Launch();
+      seed->service<SettingsStore>().SetString("GameDatas", text);
+      seed->service<SettingsStore>().Flush();
+    }
+    auto world = Launch();
+    StartIn(*world, "Splash");
+    const GameDatas& data = Record(*world);
+    EXPECT_EQ(data.coinCount, 500);
+    const std::string field = c.field;
+    EXPECT_EQ(data.levelInd, field == "levelInd" ? 1 : 12);
+    EXPECT_EQ(data.musicVolume, field == "musicVolume" ? 0.5f : 0.25f);
+    EXPECT_EQ(data.soundOn, field == "soundOn");
+    EXPECT_EQ(world->service<SettingsStore>().GetString("GameDatas.corrupt"), text);
+    EXPECT_TRUE(world->log().Contains(c.message)) << world->log().lines().front().text;
+    EXPECT_TRUE(world->log().Contains("that field takes its first-run value"));
+
+    // The save after writes only numbers that read back.
+    world->SendAppPaused(true);
+    const std::string saved = world->service<SettingsStore>().GetString("GameDatas");
+    EXPECT_EQ(saved.find("null"), std::string::npos) << saved;
+    auto again = Launch();
+    StartIn(*again, "Splash");
+    EXPECT_FALSE(again->log().Contains("saved record")) << saved;
+  }
+}
+
+TEST_F(ShellTest, SaveQuitLoadAndContinueGivesTheRecordOfOneRun) {
+  // The same play in one launch, and cut by a quit into two launches.
+  auto play = [](World& world, int from, int to) {
+    GameDatas& data = Record(world);
+    for (int frame = from; frame < to; ++frame) {
+      if (frame % 45 == 0) data.coinCount += 7;
+      if (frame % 200 == 0) ++data.levelInd;
+      world.Step(1.0 / 60.0);
+    }
+  };
+  std::string whole;
+  {
+    auto world = Launch();
+    StartIn(*world, "Splash");
+    play(*world, 0, 600);
+    world->SendAppQuits();
+    whole = world->service<SettingsStore>().GetString("GameDatas");
+  }
+  std::filesystem::remove_all(dataDir_);
+  {
+    auto first = Launch();
+    StartIn(*first, "Splash");
+    play(*first, 0, 250);
+    first->SendAppQuits();
+  }
+  auto second = Launch();
+  StartIn(*second, "Splash");
+  play(*second, 250, 600);
+  second->SendAppQuits();
+  Json cut = Json::parse(second->service<SettingsStore>().GetString("GameDatas"));
+  Json one = Json::parse(whole);
+  // The session's time starts again with each launch, and the level's own clocks with the
+  // level, which the second launch enters again after the splash: those are the differences.
+  EXPECT_NEAR(cut["sessionSeconds"].get<double>(), 350.0 / 60.0, 1e-3);
+  for (const char* restarts : {"sessionSeconds", "levelGameOverSeconds", "levelCompletedSeconds"}) {
+    cut.erase(restarts);
+    one.erase(restarts);
+  }
+  EXPECT_EQ(cut, one);
+  EXPECT_EQ(one["coinCount"], 98);
 }
 
 TEST_F(ShellTest, UserIdIsMadeOnceAndKept) {

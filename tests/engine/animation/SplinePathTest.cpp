@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -295,6 +296,23 @@ TEST(SplineFollower, ARingOfFollowersTrailingEachOtherIsNoHang) {
   world.Step(1.0 / 60);
   EXPECT_EQ(a.path(), &path);
   EXPECT_EQ(b.path(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplinePath, SegmentsPastTheIntRangeOfSamplesStillMeasure) {
+  // 1.07e8 units once made more samples than an int holds, before they were capped.
+  for (float far : {2e8f, 3e38f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(far);
+    World world;
+    const SplinePath& path = MakePath(world, {{0, 0, 0}, {far, 0, 0}});
+    path.ClosestT(Vec3(1, 0, 0));
+    if (far > 1e9f) continue;  // past sense, but measured without undefined behaviour
+    EXPECT_NEAR(path.length(), far, far * 1e-3f);
+    EXPECT_EQ(path.Sample(0.0f), Vec3(0, 0, 0));
+  }
 }
 
 }  // namespace

@@ -149,6 +149,15 @@ class Content : public ::testing::Test {
 };
 
 TEST_F(Content, ALoaderErrorNamesFileAndPointerAndLeavesNothingBuilt) {
+  // Object trees 15,000 deep once ran the reader out of stack.
+  std::string deep = R"({"name": "Bad")";
+  std::string deepPointer;
+  for (int level = 0; level < 15000; ++level) {
+    deep += R"(, "children": [{"name": "N")";
+    if (level < 256) deepPointer += "/children/0";
+  }
+  for (int level = 0; level < 15000; ++level) deep += "}]";
+  deep += "}";
   struct Case {
     const char* what;
     const char* text;
@@ -210,7 +219,29 @@ TEST_F(Content, ALoaderErrorNamesFileAndPointerAndLeavesNothingBuilt) {
        true, "/objects/0/components/0/target", "unknown component type"},
       {"scene without objects", R"({"things": []})", true, "", R"(expected a scene)"},
       {"not JSON", R"({"name": "Bad",)", false, "", "not valid JSON"},
+      {"a key given twice", R"({"name": "Bad", "children": [{"name": "A", "name": "B"}]})", false,
+       "/children/0/name", R"(the key "name" is given twice in one object)"},
+      {"a field given twice",
+       R"({"name": "Bad", "components": [{"type": "ProbeMover", "speed": 1, "speed": 2}]})", false,
+       "/components/0/speed", "is given twice"},
+      {"nested past the limit", deep.c_str(), false, deepPointer.c_str(),
+       "nested deeper than 512 levels"},
+      {"a position past the float range", R"({"name": "Bad", "position": [0, 1e39, 0]})", false,
+       "/position", "past the float range"},
+      {"a field past the float range",
+       R"({"name": "Bad", "components": [{"type": "ProbeMover", "speed": -1e39}]})", false,
+       "/components/0/speed", "past the float range"},
+      {"a template that instances itself", R"({"name": "Bad", "children": [{"instance": "Bad"}]})",
+       false, "/children/0/instance", R"(the template "Bad" instances itself: Bad -> Bad)"},
+      {"a template in a cycle of instances",
+       R"({"name": "Bad", "children": [{"instance": "Loop/Back"}]})", false, "/children/0/instance",
+       R"("Loop/Back" could not be loaded: Loop/Back.json: /instance: the template "Bad" )"
+       R"(instances itself: Bad -> Loop/Back -> Bad)"},
+      {"a scene that instances itself",
+       R"({"objects": [{"name": "Bad", "children": [{"instance": "Scenes/Bad"}]}]})", true,
+       "/objects/0/children/0/instance", "instances itself: Scenes/Bad -> Scenes/Bad"},
   };
+  content_.Write("Loop/Back", R"({"instance": "Bad", "name": "Back"})");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = c.scene ? "Scenes/Bad" : "Bad";

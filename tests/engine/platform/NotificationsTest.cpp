@@ -62,13 +62,74 @@ TEST_F(NotificationsTest, ScheduleFileHoldsThePendingNotifications) {
 
   json schedule;
   std::ifstream(file) >> schedule;
-  EXPECT_EQ(schedule, json::parse(R"([
+  EXPECT_EQ(schedule, json::parse(R"({"nextId": 3, "pending": [
       {"id": 2, "title": "Later", "text": "Come back!", "smallIcon": "icon_small",
-       "largeIcon": "icon_large", "channel": "daily", "fireTime": "2024-03-01T08:00:00"}])"));
+       "largeIcon": "icon_large", "channel": "daily", "fireTime": "2024-03-01T08:00:00"}]})"));
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(NotificationsTest, TheNextLaunchReadsTheScheduleBackAndItsIdsGoOn) {
+  const fs::path file = dir_ / "notifications.json";
+  int ids[3] = {};
+  {
+    Notifications first(log_, file);
+    first.RegisterChannel({"daily", "Daily reward", "", NotificationImportance::Default});
+    for (int& id : ids) id = first.Send(Reminder("Reward", {2024, 2, 29, 8, 0, 0}));
+  }
+  Notifications second(log_, file);
+  second.RegisterChannel({"daily", "Daily reward", "", NotificationImportance::Default});
+  EXPECT_EQ(second.pending().size(), 3u);
+  for (int id : ids) second.Cancel(id);
+  EXPECT_TRUE(second.pending().empty());
+  EXPECT_EQ(second.Send(Reminder("Again", {2024, 3, 1, 8, 0, 0})), 4);
+
+  // Nothing pending is left of the first launch, and the ids still do not start again.
+  Notifications third(log_, file);
+  ASSERT_EQ(third.pending().size(), 1u);
+  EXPECT_EQ(third.pending().begin()->second.title, "Again");
+  third.Cancel(4);
+  Notifications fourth(log_, file);
+  fourth.RegisterChannel({"daily", "Daily reward", "", NotificationImportance::Default});
+  EXPECT_EQ(fourth.Send(Reminder("Later", {2024, 3, 2, 8, 0, 0})), 5);
+  EXPECT_TRUE(log_.lines().empty()) << log_.lines().front().text;
+}
+
+TEST_F(NotificationsTest, AnOlderOrDamagedScheduleLoadsWhatItCan) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::size_t pending;
+    int nextId;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"the older plain list", R"([{"id": 7, "title": "T", "text": "x", "smallIcon": "",
+          "largeIcon": "", "channel": "daily", "fireTime": "2024-03-01T08:00:00"}])",
+       1, 8, false},
+      {"one entry damaged", R"({"nextId": 12, "pending": [
+          {"id": 7, "title": "T", "text": "x", "smallIcon": "", "largeIcon": "",
+           "channel": "daily", "fireTime": "2024-03-01T08:00:00"},
+          {"id": 8, "title": 5}, {"id": 9, "title": "T", "text": "x", "smallIcon": "",
+           "largeIcon": "", "channel": "daily", "fireTime": "not a time"}]})",
+       1, 12, true},
+      {"not JSON", "{\"nextId\": 3, ", 0, 1, true},
+      {"the largest id", R"({"nextId": 2147483647, "pending": []})", 0, 2147483647, false},
+  };
+  const fs::path file = dir_ / "notifications.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+    log_.Clear();
+    Notifications notifications(log_, file);
+    EXPECT_EQ(notifications.pending().size(), c.pending);
+    EXPECT_EQ(log_.lines().empty(), !c.logged);
+    EXPECT_EQ(notifications.Send(Reminder("New", {2024, 3, 1, 8, 0, 0})), c.nextId);
+  }
+  // After the largest id the ids start again at 1.
+  EXPECT_EQ(Notifications(log_, file).Send(Reminder("New", {2024, 3, 1, 8, 0, 0})), 1);
 }
 
 TEST_F(NotificationsTest, ProblemsAreLoggedAndTheNotificationStillSent) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "tests/support/TempDir.h"
@@ -124,20 +126,12 @@ TEST_F(SettingsStoreTest, FlushMakesAnOpenFileOfOthersPrivate) {
 }
 
 TEST_F(SettingsStoreTest, MalformedFileIsKeptAsideWithoutLoggingItsContents) {
+  const std::string deep = std::string(600, '[') + std::string(600, ']');
   const char* malformed[] = {
       "",
       "{\"token\": {\"type\": \"string\", \"value\": \"hunter2\"",  // cut short
       "[\"hunter2\"]",
-      R"({"token": "hunter2"})",
-      R"({"token": {"value": "hunter2"}})",
-      R"({"token": {"type": "secret", "value": "hunter2"}})",
-      R"({"token": {"type": "string", "value": 7}})",
-      R"({"token": {"type": "int", "value": 1.5}})",
-      R"({"token": {"type": "int", "value": 2147483648}})",
-      R"({"token": {"type": "int", "value": -2147483649}})",
-      R"({"token": {"type": "float", "value": 1e39}})",
-      R"({"token": {"type": "float", "value": "hunter2"}})",
-      R"({"ok": {"type": "int", "value": 1}, "token": {"type": "int"}})",
+      deep.c_str(),
   };
   const fs::path file = dir_ / "settings.json";
   for (const char* text : malformed) {
@@ -146,7 +140,6 @@ TEST_F(SettingsStoreTest, MalformedFileIsKeptAsideWithoutLoggingItsContents) {
     log_.Clear();
     SettingsStore store(log_, file);
 
-    EXPECT_FALSE(store.HasKey("ok"));
     EXPECT_FALSE(store.HasKey("token"));
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(ReadText(dir_ / "settings.json.corrupt-1"), text);
@@ -158,6 +151,101 @@ TEST_F(SettingsStoreTest, MalformedFileIsKeptAsideWithoutLoggingItsContents) {
     EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
     fs::remove(dir_ / "settings.json.corrupt-1");
   }
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableEntryCostsOnlyItselfAndStaysInTheFile) {
+  const char* entries[] = {
+      R"("hunter2")",
+      R"({"value": "hunter2"})",
+      R"({"type": "secret", "value": "hunter2"})",
+      R"({"type": "string", "value": 7})",
+      R"({"type": "int", "value": 1.5})",
+      R"({"type": "int", "value": 2147483648})",
+      R"({"type": "int", "value": -2147483649})",
+      R"({"type": "float", "value": 1e39})",
+      R"({"type": "float", "value": "hunter2"})",
+      R"({"type": "int"})",
+  };
+  const fs::path file = dir_ / "settings.json";
+  for (const char* entry : entries) {
+    SCOPED_TRACE(entry);
+    const std::string text = std::string(R"({"coins": {"type": "int", "value": 500},
+        "id": {"type": "string", "value": "abc"}, "token": )") +
+                             entry + "}";
+    WriteText(file, text);
+    log_.Clear();
+    {
+      SettingsStore store(log_, file);
+      EXPECT_EQ(store.GetInt("coins"), 500);
+      EXPECT_EQ(store.GetString("id"), "abc");
+      EXPECT_FALSE(store.HasKey("token"));
+      ASSERT_EQ(log_.lines().size(), 1u);
+      const std::string& line = log_.lines()[0].text;
+      EXPECT_EQ(line,
+                "SETTINGS: " + file.string() +
+                    ": \"token\" is not a string, int or float entry; kept in the file unread");
+      EXPECT_FALSE(fs::exists(dir_ / "settings.json.corrupt-1"));
+      store.SetInt("coins", 501);
+      ASSERT_TRUE(store.Flush());
+    }
+    const auto saved = nlohmann::json::parse(ReadText(file));
+    EXPECT_EQ(saved["token"], nlohmann::json::parse(entry));
+    EXPECT_EQ(saved["coins"]["value"], 501);
+
+    // Setting the key at last replaces the entry.
+    SettingsStore store(log_, file);
+    store.SetString("token", "new");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(SettingsStore(log_, file).GetString("token"), "new");
+  }
+}
+
+TEST_F(SettingsStoreTest, AKeyGivenTwiceKeepsTheLastAndTheRestLoads) {
+  const fs::path file = dir_ / "settings.json";
+  WriteText(file, R"({"coins": {"type": "int", "value": 5}, "coins": {"type": "int", "value": 7},
+                      "id": {"type": "string", "value": "abc", "value": "abd"}})");
+  SettingsStore store(log_, file);
+  EXPECT_EQ(store.GetInt("coins"), 7);
+  EXPECT_EQ(store.GetString("id"), "abd");
+  EXPECT_TRUE(log_.Contains("the key /coins is given twice; the last one is kept"));
+  EXPECT_TRUE(log_.Contains("the key /id/value is given twice"));
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(SettingsStoreTest, OpeningRemovesTemporariesOfInterruptedSaves) {
+  const fs::path file = dir_ / "settings.json";
+  WriteText(file, R"({"coins": {"type": "int", "value": 5}})");
+  // A process id that is surely not running: the largest the kernel could hand out, and more.
+  const std::string gone = std::to_string(INT_MAX);
+  const std::string alive = std::to_string(::getppid());
+  const std::string self = std::to_string(::getpid());
+  for (const std::string& name : std::vector<std::string>{
+           "settings.json.tmp-" + gone + "-0", "settings.json.tmp-" + self + "-99",
+           "settings.json.tmp-" + self + "-00c0ffee00c0ffee", "settings.json.tmp-junk"})
+    WriteText(dir_ / name, "{\"half");
+  WriteText(dir_ / ("settings.json.tmp-" + alive + "-1"), "another game saving right now");
+  WriteText(dir_ / ("other.json.tmp-" + gone + "-1"), "not ours");
+
+  SettingsStore store(log_, file);
+  EXPECT_EQ(store.GetInt("coins"), 5);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"other.json.tmp-" + gone + "-1", "settings.json",
+                                            "settings.json.tmp-" + alive + "-1"}));
+}
+
+TEST_F(SettingsStoreTest, LeftoversUnderTheSameProcessIdNeverBlockASave) {
+  // A container's first process always has id 1: every crash leaves a name of that id.
+  const fs::path file = dir_ / "settings.json";
+  SettingsStore store(log_, file);
+  for (int n = 0; n < 300; ++n)
+    WriteText(dir_ / ("settings.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)),
+              "");
+  store.SetInt("coins", 1);
+  EXPECT_TRUE(store.Flush()) << (log_.lines().empty() ? "" : log_.lines().back().text);
+  EXPECT_EQ(SettingsStore(log_, file).GetInt("coins"), 1);
 }
 
 TEST_F(SettingsStoreTest, AKeptCopyIsNeverOverwritten) {
