@@ -61,22 +61,38 @@ std::shared_ptr<GameConfig> Config(Resources& resources) {
       resources.LoadAsset(kConfigFile, AssetTypeOf<GameConfig>(), &ignored));
 }
 
+// The .json files under `dir`, by resource path. What cannot be walked or read is left out:
+// `zarq validate` reports it with the files; linked folders are not entered.
+void CollectJsonFiles(const std::filesystem::path& dir, const std::string& prefix,
+                      std::vector<std::string>& files) {
+  std::error_code failure;
+  std::filesystem::directory_iterator entries(dir, failure);
+  for (; !failure && entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
+    const std::filesystem::directory_entry& entry = *entries;
+    const std::string name = prefix + entry.path().filename().string();
+    std::error_code kind;
+    if (std::filesystem::is_directory(entry.symlink_status(kind)) && !kind) {
+      CollectJsonFiles(entry.path(), name + "/", files);
+      continue;
+    }
+    if (entry.path().extension() != ".json") continue;
+    if (std::filesystem::is_regular_file(entry.status(kind)) && !kind)
+      files.push_back(name.substr(0, name.size() - 5));
+  }
+}
+
 // Every template file of the content (neither an asset nor a scene), by resource path.
 std::vector<std::string> TemplateFiles(Resources& resources) {
+  std::vector<std::string> all;
+  CollectJsonFiles(resources.root(), "", all);
   std::vector<std::string> files;
-  std::error_code failure;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(resources.root(), failure)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    std::string relative =
-        std::filesystem::relative(entry.path(), resources.root()).generic_string();
-    relative.resize(relative.size() - 5);
-    if (relative.rfind("Scenes/", 0) == 0) continue;
+  for (const std::string& path : all) {
+    if (path.rfind("Scenes/", 0) == 0) continue;
     nlohmann::json json;
     std::vector<ContentError> ignored;
-    if (!resources.ReadJson(relative, json, ignored) || !json.is_object() || json.contains("asset"))
+    if (!resources.ReadJson(path, json, ignored) || !json.is_object() || json.contains("asset"))
       continue;
-    files.push_back(relative);
+    files.push_back(path);
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -92,12 +108,8 @@ void ForEachTemplate(Resources& resources, Check check) {
 // Runs `check` on the trees of every scene file that builds, and takes them down again.
 template <class Check>
 void ForEachScene(Resources& resources, Check check) {
-  std::error_code failure;
   std::vector<std::string> scenes;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(resources.root() / "Scenes", failure))
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      scenes.push_back("Scenes/" + entry.path().stem().string());
+  CollectJsonFiles(resources.root() / "Scenes", "Scenes/", scenes);
   std::sort(scenes.begin(), scenes.end());
   for (const std::string& path : scenes) {
     std::vector<ContentError> ignored;
