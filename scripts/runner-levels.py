@@ -448,6 +448,16 @@ PLANS = {
         (3, 13, 0), (3, 30, 0.6), (3, 41.5, -0.6), (3, 49.5, 0.6), (3, 57.5, -1.2), (3, 72, 0)],
 }
 
+# The playthroughs that fail: the lane plan up to a place, then a swipe to the side there, into a
+# hazard (Lv1), off the edge of a bridge or into a pond.
+STRAYS = {
+    1: ("hazard", (0, 60, 1.2)),
+    2: ("fall", (1, 14, 1.45)),
+    3: ("water", (3, 38, -1.45)),
+    7: ("fall", (2, 10, 1.45)),
+    8: ("water", (3, 0, -1.45)),
+}
+
 PIXELS_PER_UNIT = 98  # of finger travel, for one unit sideways
 FIRST_SWIPE = 21      # the swipe that starts the run, at 6 s: 0.214 to the right
 
@@ -482,22 +492,31 @@ def centre_line_run(n, position):
     return [(s["t"], s[watch]) for s in json.loads(out)["trace"] if s.get(watch)]
 
 
-def retime(n):
-    with open(os.path.join(ROOT, "content", "Config", "GameConfig.json")) as f:
-        order = json.load(f)["levelOrder"]
-    position = order.index(n) + 1
-    level = LEVELS[n]
-    run = centre_line_run(n, position)
+def timed(level, run, plan):
+    """The lane changes of `plan`, at the times the runner passes their places."""
     x, changes = FIRST_SWIPE / PIXELS_PER_UNIT, []
-    for (straight, d, lane) in PLANS[n]:
+    for (straight, d, lane) in plan:
         at = level.at(straight, d)
         t = min(run, key=lambda tp: (tp[1][0] - at[0]) ** 2 + (tp[1][2] - at[2]) ** 2)[0]
         dx = round((lane - x) * PIXELS_PER_UNIT)
         if abs(dx) > 20:  # less is no swipe
             changes.append((t, dx))
             x = lane
+    return changes
+
+
+def retime(n):
+    with open(os.path.join(ROOT, "content", "Config", "GameConfig.json")) as f:
+        order = json.load(f)["levelOrder"]
+    position = order.index(n) + 1
+    level = LEVELS[n]
+    run = centre_line_run(n, position)
     with open(PLAYTHROUGHS + f"Lv{n}.finish.jsonl", "w") as f:
-        f.write(swipes(FIRST_SWIPE, changes))
+        f.write(swipes(FIRST_SWIPE, timed(level, run, PLANS[n])))
+    kind, (straight, d, lane) = STRAYS[n]
+    before = [w for w in PLANS[n] if (w[0], w[1]) < (straight, d)]
+    with open(PLAYTHROUGHS + f"Lv{n}.{kind}.jsonl", "w") as f:
+        f.write(swipes(FIRST_SWIPE, timed(level, run, before + [(straight, d, lane)])))
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@
 #include "level/GameManager.h"
 #include "level/LevelEvent.h"
 #include "level/LevelManagerSimple.h"
+#include "player/EndingVolume.h"
 #include "player/KillPlayer.h"
 #include "player/ZarqPlayerController.h"
 #include "shell/GameConfig.h"
@@ -63,7 +64,7 @@ struct Outcome {
   bool finished = false;         // the level has ended
   bool music = false;            // its stage music started
   bool storm = false;            // its storm started
-  bool willFail = false;         // the runner took a failing ending
+  bool failed = false;           // the runner took a failing ending
   int hazards = 0;               // hazards the runner ran into
   int edges = 0;                 // fall edges and water it ran into
   int trail = 0;                 // trail pieces shown
@@ -106,8 +107,8 @@ class RunnerPlaythrough : public ::testing::Test {
                                                                .dump());
     EXPECT_TRUE(world->service<Scenes>().LoadNow("Splash"));
     auto events = Script(name);
-    std::vector<RunIntoProbe*> hazards;
-    std::vector<RunIntoProbe*> edges;
+    std::vector<Ref<RunIntoProbe>> hazards;
+    std::vector<Ref<RunIntoProbe>> edges;
     bool probed = false;
     std::size_t next = 0;
     const double interval = 1.0 / 60.0;
@@ -120,12 +121,15 @@ class RunnerPlaythrough : public ::testing::Test {
       if (!probed && world->FindFirst<LevelManagerSimple>()) {
         probed = true;
         for (KillPlayer* hazard : world->FindAll<KillPlayer>(true))
-          hazards.push_back(&hazard->object().AddComponent<RunIntoProbe>());
+          hazards.emplace_back(hazard->object().AddComponent<RunIntoProbe>());
         for (LevelEvent* event : world->FindAll<LevelEvent>(true)) {
           const EventingScript* script = event->GetComponent<EventingScript>();
           if (script && script->eventing.fallPlayer)
-            edges.push_back(&event->object().AddComponent<RunIntoProbe>());
+            edges.emplace_back(event->object().AddComponent<RunIntoProbe>());
         }
+        for (EndingVolume* volume : world->FindAll<EndingVolume>(true))
+          if (volume->ending != EndingKind::Finish)
+            edges.emplace_back(volume->object().AddComponent<RunIntoProbe>());
       }
     }
     Outcome outcome;
@@ -135,16 +139,18 @@ class RunnerPlaythrough : public ::testing::Test {
       outcome.storm = director->stormStarted;
     }
     if (const ZarqPlayerController* runner = world->FindFirst<ZarqPlayerController>()) {
-      outcome.willFail = runner->gameWillFail;
+      outcome.failed = runner->gameEnded || runner->touchedWater || runner->gameWillFail;
       outcome.trail = static_cast<int>(runner->dollarChildObjectsActive.size());
     }
     if (const LevelManagerSimple* level = world->FindFirst<LevelManagerSimple>())
       outcome.level = level->object().name;
-    for (const RunIntoProbe* probe : hazards) {
+    for (const Ref<RunIntoProbe>& probe : hazards) {
+      if (!probe) continue;
       outcome.hazards += probe->touches;
       outcome.met.insert(outcome.met.end(), probe->met.begin(), probe->met.end());
     }
-    for (const RunIntoProbe* probe : edges) {
+    for (const Ref<RunIntoProbe>& probe : edges) {
+      if (!probe) continue;
       outcome.edges += probe->touches;
       outcome.met.insert(outcome.met.end(), probe->met.begin(), probe->met.end());
     }
@@ -184,7 +190,7 @@ TEST_P(RunnerLevelFinished, ByItsScriptClearOfEveryHazardAndSaved) {
   EXPECT_TRUE(outcome.finished);
   EXPECT_TRUE(outcome.music);
   EXPECT_EQ(outcome.storm, run.number == 3 || run.number == 8);
-  EXPECT_FALSE(outcome.willFail);
+  EXPECT_FALSE(outcome.failed);
   EXPECT_EQ(outcome.hazards, 0) << ::testing::PrintToString(outcome.met);
   EXPECT_EQ(outcome.edges, 0) << ::testing::PrintToString(outcome.met);
   EXPECT_GE(outcome.trail, 25);  // most of the dollars on the way
@@ -204,20 +210,21 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelFinished,
                                            Playthrough{8, "Lv8.finish", 65}),
                          RunName);
 
-// Lv1 has no edge: its runner strays into a hazard. The others lose theirs over the side of a
-// bridge or into a pond, which makes the runner fall and the level fail.
+// Lv1 has no edge: its runner strays into a hazard, which smashes it. The others lose theirs
+// over the side of a bridge or into a pond. Each way the level fails.
 class RunnerLevelStrayed : public RunnerPlaythrough,
                            public ::testing::WithParamInterface<Playthrough> {};
 
-TEST_P(RunnerLevelStrayed, IntoAHazardOrOverAnEdge) {
+TEST_P(RunnerLevelStrayed, IntoAHazardOrOverAnEdgeAndFails) {
   const Playthrough& run = GetParam();
   const Outcome outcome = Play(run.number, run.script, run.seconds);
-  if (run.number == 1) {
-    EXPECT_GE(outcome.hazards, 1);
-    return;
+  EXPECT_GE(run.number == 1 ? outcome.hazards : outcome.edges, 1);
+  EXPECT_TRUE(outcome.failed);
+  EXPECT_TRUE(outcome.finished);
+  // A failed level is played again: the saved level stays where it was.
+  if (!outcome.saved.is_null()) {
+    EXPECT_EQ(outcome.saved["levelInd"], PositionOf(run.number));
   }
-  EXPECT_GE(outcome.edges, 1);
-  EXPECT_TRUE(outcome.willFail);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelStrayed,

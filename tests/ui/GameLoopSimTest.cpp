@@ -4,6 +4,7 @@
 // portrait phone.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/Platform.h"
@@ -55,15 +56,24 @@ int Count(const Json& list, const std::string& key, const std::string& value) {
   return count;
 }
 
+// To the left, clear of the first level's hazard, which smashes the runner.
 const char* kSwipe = R"(
 {"t": 6.0, "pointer": "down", "x": 540, "y": 600}
-{"t": 6.1, "pointer": "move", "x": 600, "y": 600}
-{"t": 6.2, "pointer": "up", "x": 600, "y": 600}
+{"t": 6.1, "pointer": "move", "x": 480, "y": 600}
+{"t": 6.2, "pointer": "up", "x": 480, "y": 600}
 )";
+
+// The first level's golden playthrough, which finishes it clear of its hazards.
+std::string FirstLevelFinished() {
+  std::ifstream file(std::string(ZARQ_TEST_FIXTURES) + "/../playthroughs/Lv1.finish.jsonl");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {
   // The level is complete at about 43 s; its panel opens 1.5 s later.
-  const Json atPanel = RunShipped(kSwipe, 45.5);
+  const Json atPanel = RunShipped(FirstLevelFinished(), 45.5);
   const std::vector<std::string> panel = Texts(atPanel);
   EXPECT_TRUE(Has(panel, "LEVEL COMPLETE"));
   EXPECT_TRUE(Has(panel, "10"));  // the level's gems
@@ -73,7 +83,7 @@ TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {
   EXPECT_EQ(saved["levelInd"], 2);
   EXPECT_EQ(saved["gemCount"], 10);
 
-  const std::string script = std::string(kSwipe) + R"(
+  const std::string script = FirstLevelFinished() + R"(
 {"t": 46.0, "press": "ZarqPrefab/GameUI/LevelComplete/Continue/NextButton"}
 {"t": 49.0, "key": "J", "down": true}
 {"t": 49.1, "key": "J", "down": false}
