@@ -375,9 +375,9 @@ def make_levels():
     LEVELS[7] = L
     write(OUT + 'Lv7.json', level_file(L, [(0, s1), (1, s2), (0, s3)], finish="Stage3/Content/Finish"))
 
-    # Lv8: the last runner level, in the storm: long straights at 12 units a second with hazards
+    # Lv14: the last runner level, in the storm: long straights at 12 units a second with hazards
     # closer together, two slaloms back to back and the pond by the bridge; about 55 s.
-    L = Level(8, [(0, 120), (-30, 120), (15, 130), (0, 140)])
+    L = Level(14, [(0, 120), (-30, 120), (15, 130), (0, 140)])
     P = L.piece
     s1 = [
         P("CamZone", 0, 0, components=camzone(0)),
@@ -424,8 +424,8 @@ def make_levels():
         P("DollarRow", 3, 110),
         P("Finish", 3, 124),
     ]
-    LEVELS[8] = L
-    write(OUT + 'Lv8.json', level_file(L, [(1, s1), (1, s2), (1, s3)], finish="Stage3/Content/Finish", storm=True))
+    LEVELS[14] = L
+    write(OUT + 'Lv14.json', level_file(L, [(1, s1), (1, s2), (1, s3)], finish="Stage3/Content/Finish", storm=True))
 
 
 # The lane plans of the golden playthroughs: from each (straight, distance), the lane the runner
@@ -442,7 +442,7 @@ PLANS = {
         (1, 65, -1.2), (1, 80, 0), (2, 18, 0.6), (2, 27.5, -0.6), (2, 35.5, 0.6), (2, 43.5, 0),
         (2, 66, 1.2), (2, 100, -1.2), (3, 23, 0), (3, 73, 1.2), (4, 20, 0.6), (4, 31.5, -0.6),
         (4, 39.5, 0.6), (4, 47.5, 0)],
-    8: [(0, 30, 0.6), (0, 41.5, -0.6), (0, 49.5, 0.6), (0, 57.5, 0), (0, 70, -1.2), (0, 93, 1.2),
+    14: [(0, 30, 0.6), (0, 41.5, -0.6), (0, 49.5, 0.6), (0, 57.5, 0), (0, 70, -1.2), (0, 93, 1.2),
         (0, 110, 0), (1, 40, 0.6), (1, 51.5, -0.6), (1, 59.5, 0.6), (1, 77.5, -0.6),
         (1, 85.5, 0.6), (1, 93.5, 0), (1, 100, 1.2), (2, 23, 0), (2, 72, -1.2), (2, 100, 1.2),
         (3, 13, 0), (3, 30, 0.6), (3, 41.5, -0.6), (3, 49.5, 0.6), (3, 57.5, -1.2), (3, 72, 0)],
@@ -455,7 +455,7 @@ STRAYS = {
     2: ("fall", (1, 14, 1.45)),
     3: ("water", (3, 38, -1.45)),
     7: ("fall", (2, 10, 1.45)),
-    8: ("water", (3, 0, -1.45)),
+    14: ("water", (3, 0, -1.45)),
 }
 
 PIXELS_PER_UNIT = 98  # of finger travel, for one unit sideways

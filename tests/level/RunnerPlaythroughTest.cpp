@@ -189,7 +189,7 @@ TEST_P(RunnerLevelFinished, ByItsScriptClearOfEveryHazardAndSaved) {
   EXPECT_EQ(outcome.level, "Lv" + std::to_string(run.number));
   EXPECT_TRUE(outcome.finished);
   EXPECT_TRUE(outcome.music);
-  EXPECT_EQ(outcome.storm, run.number == 3 || run.number == 8);
+  EXPECT_EQ(outcome.storm, run.number == 3 || run.number == 14);
   EXPECT_FALSE(outcome.failed);
   EXPECT_EQ(outcome.hazards, 0) << ::testing::PrintToString(outcome.met);
   EXPECT_EQ(outcome.edges, 0) << ::testing::PrintToString(outcome.met);
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelFinished,
                                            Playthrough{2, "Lv2.finish", 60},
                                            Playthrough{3, "Lv3.finish", 60},
                                            Playthrough{7, "Lv7.finish", 60},
-                                           Playthrough{8, "Lv8.finish", 65}),
+                                           Playthrough{14, "Lv14.finish", 65}),
                          RunName);
 
 // Lv1 has no edge: its runner strays into a hazard, which smashes it. The others lose theirs
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelStrayed,
                                            Playthrough{2, "Lv2.fall", 60},
                                            Playthrough{3, "Lv3.water", 60},
                                            Playthrough{7, "Lv7.fall", 60},
-                                           Playthrough{8, "Lv8.water", 60}),
+                                           Playthrough{14, "Lv14.water", 60}),
                          RunName);
 
 // A first run of the whole order from the splash: each level finished by its own playthrough,
