@@ -321,9 +321,9 @@ def make_levels():
     LEVELS[3] = L
     write(OUT + 'Lv3.json', level_file(L, [(1, s1), (1, s2), (1, s3)], finish="Stage3/Content/Finish", storm=True))
 
-    # Lv7: the zig-zag. Five straights that turn left and right at 11 units a second, the slalom
+    # Lv15: the zig-zag. Five straights that turn left and right at 11 units a second, the slalom
     # on two of them, a bridge without rails and a pond; about 50 s.
-    L = Level(7, [(0, 90), (25, 100), (-20, 110), (20, 100), (0, 110)])
+    L = Level(15, [(0, 90), (25, 100), (-20, 110), (20, 100), (0, 110)])
     P = L.piece
     s1 = [
         P("CamZone", 0, 0, components=camzone(0)),
@@ -372,8 +372,8 @@ def make_levels():
         P("GemRow", 4, 70),
         P("Finish", 4, 92),
     ]
-    LEVELS[7] = L
-    write(OUT + 'Lv7.json', level_file(L, [(0, s1), (1, s2), (0, s3)], finish="Stage3/Content/Finish"))
+    LEVELS[15] = L
+    write(OUT + 'Lv15.json', level_file(L, [(0, s1), (1, s2), (0, s3)], finish="Stage3/Content/Finish"))
 
     # Lv14: the last runner level, in the storm: long straights at 12 units a second with hazards
     # closer together, two slaloms back to back and the pond by the bridge; about 55 s.
@@ -438,7 +438,7 @@ PLANS = {
     3: [(0, 50, 0.6), (0, 61.5, -0.6), (0, 69.5, 0.6), (0, 78, 1.2), (1, 25, -1.2), (1, 80, 0),
         (2, 22, 0.6), (2, 31.5, -0.6), (2, 39.5, 0.6), (2, 47, 0), (2, 118, -1.2), (3, 13, 0),
         (3, 33.5, 1.2), (3, 46, 0)],
-    7: [(0, 2, -1.2), (0, 17, 1.2), (0, 40, 0.6), (0, 51.5, -0.6), (0, 59.5, 0.6), (0, 67.5, 0),
+    15: [(0, 2, -1.2), (0, 17, 1.2), (0, 40, 0.6), (0, 51.5, -0.6), (0, 59.5, 0.6), (0, 67.5, 0),
         (1, 65, -1.2), (1, 80, 0), (2, 18, 0.6), (2, 27.5, -0.6), (2, 35.5, 0.6), (2, 43.5, 0),
         (2, 66, 1.2), (2, 100, -1.2), (3, 23, 0), (3, 73, 1.2), (4, 20, 0.6), (4, 31.5, -0.6),
         (4, 39.5, 0.6), (4, 47.5, 0)],
@@ -454,7 +454,7 @@ STRAYS = {
     1: ("hazard", (0, 60, 1.2)),
     2: ("fall", (1, 14, 1.45)),
     3: ("water", (3, 38, -1.45)),
-    7: ("fall", (2, 10, 1.45)),
+    15: ("fall", (2, 10, 1.45)),
     14: ("water", (3, 0, -1.45)),
 }
 

@@ -31,7 +31,24 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
 {"t": 2.3, "pointer": "up", "x": 600, "y": 600}
 )";
   const Level levels[] = {
-      {8, "", "Lv8/Stage1/Content/Customer#Animator.state", R"("EndIdle")", "FinalView"},
+      // The beauty run's obstacles stand on alternate sides: the runner weaves between them.
+      {8, R"({"t": 3.0, "pointer": "down", "x": 600, "y": 600}
+{"t": 3.1, "pointer": "move", "x": 480, "y": 600}
+{"t": 3.2, "pointer": "up", "x": 480, "y": 600}
+{"t": 8.3, "pointer": "down", "x": 480, "y": 600}
+{"t": 8.4, "pointer": "move", "x": 600, "y": 600}
+{"t": 8.5, "pointer": "up", "x": 600, "y": 600}
+{"t": 10.8, "pointer": "down", "x": 600, "y": 600}
+{"t": 10.9, "pointer": "move", "x": 480, "y": 600}
+{"t": 11.0, "pointer": "up", "x": 480, "y": 600}
+{"t": 12.8, "pointer": "down", "x": 480, "y": 600}
+{"t": 12.9, "pointer": "move", "x": 600, "y": 600}
+{"t": 13.0, "pointer": "up", "x": 600, "y": 600}
+{"t": 14.8, "pointer": "down", "x": 600, "y": 600}
+{"t": 14.9, "pointer": "move", "x": 480, "y": 600}
+{"t": 15.0, "pointer": "up", "x": 480, "y": 600}
+)",
+       "Lv8/Stage1/Content/Customer#Animator.state", R"("EndIdle")", "FinalView"},
       {9, R"({"t": 6.5, "axis": "Horizontal", "value": -1}
 {"t": 6.6, "axis": "Horizontal", "value": 0}
 )",
