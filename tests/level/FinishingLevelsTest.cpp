@@ -32,7 +32,7 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
 )";
   const Level levels[] = {
       // The beauty run's obstacles stand on alternate sides: the runner weaves between them.
-      {12, R"({"t": 3.0, "pointer": "down", "x": 600, "y": 600}
+      {8, R"({"t": 3.0, "pointer": "down", "x": 600, "y": 600}
 {"t": 3.1, "pointer": "move", "x": 480, "y": 600}
 {"t": 3.2, "pointer": "up", "x": 480, "y": 600}
 {"t": 8.3, "pointer": "down", "x": 480, "y": 600}
@@ -49,11 +49,11 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
 {"t": 15.0, "pointer": "up", "x": 480, "y": 600}
 )",
        "Lv8/Stage1/Content/Customer#Animator.state", R"("EndIdle")", "FinalView"},
-      {13, R"({"t": 6.5, "axis": "Horizontal", "value": -1}
+      {9, R"({"t": 6.5, "axis": "Horizontal", "value": -1}
 {"t": 6.6, "axis": "Horizontal", "value": 0}
 )",
        "X1X2GameController.order", "6", "StillCam"},
-      {14, "", "SliderManagerFinish.isSliding", "false", "FinishCam"},
+      {10, "", "SliderManagerFinish.isSliding", "false", "FinishCam"},
   };
   // The saved record reaches each level at its place in the shipped order.
   std::ifstream configFile(std::string(ZARQ_CONTENT_DIR) + "/Config/GameConfig.json");
@@ -84,7 +84,7 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
       if (event["event"] == "gameStarted" || event["event"] == "gameFinished")
         analytics.push_back(event.dump());
     ASSERT_EQ(analytics.size(), 2u) << level.number << ": " << report["analytics"].dump();
-    EXPECT_NE(analytics[0].find("\"level\":\"" + std::to_string(level.number) + "\""),
+    EXPECT_NE(analytics[0].find("\"level\":\"" + std::to_string(position) + "\""),
               std::string::npos)
         << analytics[0];
     EXPECT_NE(analytics[1].find("\"completed\":true"), std::string::npos) << analytics[1];
