@@ -94,8 +94,13 @@ MeshData BuildMesh(PrimitiveMesh mesh) {
     case PrimitiveMesh::Capsule:
       return Rounded(0.5f, 0.5f);
     case PrimitiveMesh::Plane: {
+      // A grid rather than one quad: the light and fog are worked out at its vertices.
       MeshData plane;
-      AddQuad(plane, {-5, 0, -5}, {10, 0, 0}, {0, 0, 10}, {0, 1, 0});
+      constexpr int kCells = 10;
+      for (int x = 0; x < kCells; ++x)
+        for (int z = 0; z < kCells; ++z)
+          AddQuad(plane, {-5.0f + static_cast<float>(x), 0, -5.0f + static_cast<float>(z)},
+                  {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
       return plane;
     }
     case PrimitiveMesh::Quad: {

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/Gl.h"
 #include "frontend/Meshes.h"
@@ -42,6 +44,9 @@ class SceneDrawer {
   GlVertexArray skyArray_;
   std::array<GpuMesh, kMeshKinds> meshes_;
   GpuMesh shadowDisc_;
+  // Kept between frames so sorting the instances allocates nothing once warm.
+  std::vector<DrawInstance> sorted_;
+  std::vector<std::pair<float, std::size_t>> order_;
 };
 
 }  // namespace zarq
