@@ -36,8 +36,8 @@ void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   // Scales are mostly uniform; the inverse-transpose is not worth a matrix per vertex.
-  vec3 n = normalize(mat3(model) * aNormal);
-  vNormal = aNormal;
+  vNormal = mat3(model) * aNormal;
+  vec3 n = normalize(vNormal);
   // Wrapped light keeps the shaded side readable, as a phone game's toon look does.
   float facing = dot(n, -uSunTravel);
   float diffuse = clamp(facing * 0.7 + 0.3, 0.0, 1.0);
