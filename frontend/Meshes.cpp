@@ -6,8 +6,8 @@
 namespace zarq {
 namespace {
 
-constexpr int kSegments = 24;  // around a round shape
-constexpr int kRings = 12;     // from pole to pole of a sphere
+constexpr int kSegments = 16;  // around a round shape
+constexpr int kRings = 8;      // from pole to pole of a sphere
 
 void AddQuad(MeshData& mesh, Vec3 corner, Vec3 across, Vec3 up, Vec3 normal) {
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
