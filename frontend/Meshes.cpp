@@ -94,7 +94,7 @@ MeshData BuildMesh(PrimitiveMesh mesh) {
     case PrimitiveMesh::Capsule:
       return Rounded(0.5f, 0.5f);
     case PrimitiveMesh::Plane: {
-      // A grid rather than one quad: the light and fog are worked out at its vertices.
+      // A grid rather than one quad: its highlight is worked out at its vertices.
       MeshData plane;
       constexpr int kCells = 10;
       for (int x = 0; x < kCells; ++x)

@@ -10,10 +10,11 @@
 namespace zarq {
 namespace {
 
-// The primitives are small on the screen and the rasteriser may be the CPU: light and fog
-// are worked out per vertex, so each fragment only writes its interpolated colour. Flat faces
-// come out the same as per pixel (their normal is constant); the round shapes have enough
-// vertices for the shading to stay smooth, and the ground is a grid so its fog stays even.
+// The primitives are small on the screen and the rasteriser may be the CPU: the light is
+// worked out per vertex, so each fragment only fades its colour into the fog. Flat faces come
+// out the same as per pixel (their normal is constant) and the round shapes have enough
+// vertices for the shading to stay smooth. The fog stays per pixel: across the ground's
+// large shapes a distance taken at the corners is far from the one in between.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -27,11 +28,9 @@ uniform vec3 uSunTravel;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamera;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform float uFogOn;
 out vec3 vNormal;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -44,9 +43,8 @@ void main() {
   vec3 h = normalize(-uSunTravel + normalize(uCamera - world.xyz));
   float shine = pow(max(dot(n, h), 0.0), 24.0) * 0.25 * step(0.0, facing);
   vec3 color = aColor.rgb * (uAmbient + uSunColor * diffuse) + uSunColor * shine;
-  float fog = uFogOn * clamp((distance(uCamera, world.xyz) - uFogRange.x) /
-                             max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  vColor = vec4(mix(color, uFogColor, fog), aColor.a);
+  vWorld = world.xyz;
+  vColor = vec4(color, aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -54,9 +52,16 @@ void main() {
 constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogOn;
 out vec4 fragColor;
 void main() {
-  fragColor = vColor;
+  float fog = uFogOn * clamp((distance(uCamera, vWorld) - uFogRange.x) /
+                             max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
 }
 )";
 
