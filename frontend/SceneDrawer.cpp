@@ -11,10 +11,11 @@ namespace zarq {
 namespace {
 
 // The primitives are small on the screen and the rasteriser may be the CPU: the light is
-// worked out per vertex, so each fragment only fades its colour into the fog. Flat faces come
-// out the same as per pixel (their normal is constant) and the round shapes have enough
-// vertices for the shading to stay smooth. The fog stays per pixel: across the ground's
-// large shapes a distance taken at the corners is far from the one in between.
+// worked out per vertex, so each fragment at most fades its colour into the fog. Flat faces
+// come out the same as per pixel (their normal is constant) and the round shapes have enough
+// vertices for the shading to stay smooth. Small shapes take their fog per vertex too
+// (FOG_PER_VERTEX); across the ground's large ones a distance taken at the corners is far from
+// the one in between, so theirs stays per pixel.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,6 +29,9 @@ uniform vec3 uSunTravel;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogOn;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
@@ -44,6 +48,11 @@ void main() {
   float shine = pow(max(dot(n, h), 0.0), 24.0) * 0.25 * step(0.0, facing);
   vec3 color = aColor.rgb * (uAmbient + uSunColor * diffuse) + uSunColor * shine;
   vWorld = world.xyz;
+#ifdef FOG_PER_VERTEX
+  float fog = uFogOn * clamp((distance(uCamera, vWorld) - uFogRange.x) /
+                             max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  color = mix(color, uFogColor, fog);
+#endif
   vColor = vec4(color, aColor.a);
   gl_Position = uViewProjection * world;
 }
@@ -59,9 +68,13 @@ uniform vec2 uFogRange;
 uniform float uFogOn;
 out vec4 fragColor;
 void main() {
+#ifdef FOG_PER_VERTEX
+  fragColor = vColor;
+#else
   float fog = uFogOn * clamp((distance(uCamera, vWorld) - uFogRange.x) /
                              max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
+#endif
 }
 )";
 
@@ -119,15 +132,16 @@ MeshData ShadowDisc() {
   return disc;
 }
 
-// How near the camera an instance's nearest part may come, along the view: its centre's
-// depth less its largest half-extent (every primitive fits in a unit cube, the plane in ten).
-float NearDepth(const DrawInstance& instance, const Mat4& view, float meshSize) {
-  const float depth = (view * instance.model[3]).z;
-  const float extent =
-      std::max({glm::length(Vec3(instance.model[0])), glm::length(Vec3(instance.model[1])),
-                glm::length(Vec3(instance.model[2]))});
-  return depth - extent * meshSize;
+// Half the size of an instance's largest side (every primitive fits in a unit cube, the
+// plane in ten).
+float HalfExtent(const DrawInstance& instance, float meshSize) {
+  return meshSize *
+         std::max({glm::length(Vec3(instance.model[0])), glm::length(Vec3(instance.model[1])),
+                   glm::length(Vec3(instance.model[2]))});
 }
+
+// Larger than this (in world units, half a side), a shape's fog is worked out per pixel.
+constexpr float kSmallShape = 2.0f;
 
 // The mesh kinds from the ones usually small and near (the runner, pick-ups) to the ground,
 // so that what is drawn first hides the most of what follows.
@@ -147,10 +161,13 @@ void SetVec3(GLuint program, const char* name, Vec3 value) {
 
 std::unique_ptr<SceneDrawer> SceneDrawer::Create(std::string* error) {
   std::unique_ptr<SceneDrawer> drawer(new SceneDrawer());
+  const std::string perVertex = "#define FOG_PER_VERTEX\n";
   drawer->lit_ = MakeProgram(kLitVertex, kLitFragment, error);
+  drawer->litSmall_ =
+      MakeProgram((perVertex + kLitVertex).c_str(), (perVertex + kLitFragment).c_str(), error);
   drawer->shadow_ = MakeProgram(kLitVertex, kShadowFragment, error);
   drawer->sky_ = MakeProgram(kSkyVertex, kSkyFragment, error);
-  if (!drawer->lit_ || !drawer->shadow_ || !drawer->sky_) return nullptr;
+  if (!drawer->lit_ || !drawer->litSmall_ || !drawer->shadow_ || !drawer->sky_) return nullptr;
   drawer->skyArray_ = MakeVertexArray();
   for (std::size_t kind = 1; kind < kMeshKinds; ++kind)
     drawer->Upload(drawer->meshes_[kind], BuildMesh(static_cast<PrimitiveMesh>(kind)));
@@ -238,20 +255,36 @@ void SceneDrawer::Draw(const SceneFrame& frame, PixelSize viewport) {
     return;
   }
 
-  glUseProgram(lit_.get());
-  SetLighting(frame, lit_.get());
   // Front to back: a software rasteriser's early depth test then skips the hidden fragments.
   for (PrimitiveMesh kind : kOpaqueOrder) {
     const auto index = static_cast<std::size_t>(kind);
     const float meshSize = kind == PrimitiveMesh::Plane ? 5.0f : 0.5f;
     const std::vector<DrawInstance>& instances = frame.meshes[index];
-    order_.clear();
-    for (std::size_t i = 0; i < instances.size(); ++i)
-      order_.emplace_back(NearDepth(instances[i], frame.view.view, meshSize), i);
-    std::sort(order_.begin(), order_.end());
-    sorted_.clear();
-    for (const auto& [depth, i] : order_) sorted_.push_back(instances[i]);
-    DrawInstances(meshes_[index], sorted_);
+    Sorted& sorted = sorted_[index];
+    sorted.order.clear();
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      const float extent = HalfExtent(instances[i], meshSize);
+      sorted.order.push_back(
+          {(frame.view.view * instances[i].model[3]).z - extent, extent > kSmallShape, i});
+    }
+    std::sort(sorted.order.begin(), sorted.order.end(),
+              [](const Sorted::Entry& a, const Sorted::Entry& b) { return a.depth < b.depth; });
+    sorted.small.clear();
+    sorted.large.clear();
+    for (const Sorted::Entry& entry : sorted.order)
+      (entry.large ? sorted.large : sorted.small).push_back(instances[entry.index]);
+  }
+  glUseProgram(litSmall_.get());
+  SetLighting(frame, litSmall_.get());
+  for (PrimitiveMesh kind : kOpaqueOrder) {
+    const auto index = static_cast<std::size_t>(kind);
+    DrawInstances(meshes_[index], sorted_[index].small);
+  }
+  glUseProgram(lit_.get());
+  SetLighting(frame, lit_.get());
+  for (PrimitiveMesh kind : kOpaqueOrder) {
+    const auto index = static_cast<std::size_t>(kind);
+    DrawInstances(meshes_[index], sorted_[index].large);
   }
   // The sky lies at the far plane: drawn after the scene, it shades only what shows of it.
   DrawSky(frame);
