@@ -16,5 +16,5 @@ echo "play.sh: no display here; playing a scripted minute of the game off screen
 # Its own saves, so the demo leaves the player's progress alone.
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release/zarq play \
   --data-dir "$data/demo" --frames 3600 --script scripts/play-demo.jsonl \
-  --shot 60:"$shots/splash.png" --shot 900:"$shots/level.png" --screenshot "$shots/end.png"
+  --shot 60:"$shots/splash.png" --shot 1800:"$shots/level.png" --screenshot "$shots/end.png"
 echo "play.sh: screenshots of the splash, a level and its end are in $shots"
