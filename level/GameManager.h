@@ -245,6 +245,7 @@ class GameManager : public Component {
   void BuildStages();
   void WireStage(SceneObject& stageObject, int index);
   void SetUpPlayer();
+  void ReserveKeeperRoom();
   void SetUpFollowCamera();
   void ResetCounters();
   void PlaceStaticZombies(int stage);
