@@ -6,7 +6,8 @@
 // then loaded afresh outside the timing. Target: well under a 60 Hz frame (16.7 ms).
 //
 // Also one steady frame of each shipped level as it is, running after the first swipe, with
-// the heap allocations it makes (the target is none).
+// the heap allocations it makes (the target is none). A level without a track ("on track" 0)
+// keeps its runner at the start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,9 +106,8 @@ void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
   double pairs = 0;
   std::size_t allocated = 0;
   for (auto _ : state) {
-    const std::size_t before = zarq::bench::allocations;
-    const bool running = level->Frame();
-    allocated += zarq::bench::allocations - before;
+    bool running = false;
+    allocated += zarq::bench::CountAllocations([&] { running = level->Frame(); });
     pairs += static_cast<double>(level->world->service<zarq::Physics>().triggerPairCount());
     if (!running) {
       state.PauseTiming();
@@ -135,19 +135,22 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
     state.SkipWithError("the level has no runner on a track");
     return;
   }
+  // The second and third levels have no track yet: their runner stands at the start, and
+  // their frame is measured as it is.
+  const bool onTrack = level->track->path() != nullptr;
   const float from = level->track->object().transform().position().z;
   level->Frame();
-  if (!(level->track->object().transform().position().z > from)) {
+  if (onTrack && !(level->track->object().transform().position().z > from)) {
     state.SkipWithError("the runner does not move");
     return;
   }
   // The frame in which the level ends is timed but its allocations are not counted.
   std::size_t allocated = 0, counted = 0;
   for (auto _ : state) {
-    const std::size_t before = zarq::bench::allocations;
-    const bool running = level->SteadyFrame();
+    bool running = false;
+    const std::size_t made = zarq::bench::CountAllocations([&] { running = level->SteadyFrame(); });
     if (running) {
-      allocated += zarq::bench::allocations - before;
+      allocated += made;
       ++counted;
     } else {
       state.PauseTiming();
@@ -157,6 +160,7 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
   }
   state.counters["allocs/frame"] =
       static_cast<double>(allocated) / static_cast<double>(std::max<std::size_t>(counted, 1));
+  state.counters["on track"] = onTrack ? 1 : 0;
 }
 BENCHMARK(BM_ShippedLevelSteadyFrame)
     ->ArgName("level")
