@@ -6,6 +6,8 @@
 #include "audio/GameSounds.h"
 #include "audio/MakeNoiseZarq.h"
 #include "audio/PlayerVoice.h"
+#include "audio/SlideNoise.h"
+#include "audio/VibrationController.h"
 #include "camera/CamControlTrigger.h"
 #include "camera/CameraFollow.h"
 #include "engine/animation/Animator.h"
@@ -15,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PuppetBehaviour.h"
 #include "engine/physics/RagdollPuppet.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Text3D.h"
@@ -23,6 +26,7 @@
 #include "level/Tags.h"
 #include "player/ConstantRotation.h"
 #include "player/IsActive.h"
+#include "shell/ZarqPrefab.h"
 
 namespace zarq {
 
@@ -87,7 +91,13 @@ void ZarqPlayerController::Describe(TypeBuilder<ZarqPlayerController>& type) {
       .Operation("ControlJump", &ZarqPlayerController::ControlJump)
       .Operation("CalculateDistance", &ZarqPlayerController::CalculateDistance)
       .Operation("PlayerSmash", &ZarqPlayerController::PlayerSmash)
+      .Operation("OnUnpinned", &ZarqPlayerController::OnUnpinned)
+      .Operation("WaterTouched", &ZarqPlayerController::WaterTouched)
       .Operation("PlayerFall", &ZarqPlayerController::PlayerFall)
+      .Operation("PlayerFallFinal", &ZarqPlayerController::PlayerFallFinal)
+      .Operation("PlayerEndedSuccess", &ZarqPlayerController::PlayerEndedSuccess)
+      .Operation("PlayerDeath", &ZarqPlayerController::PlayerDeath)
+      .Operation("GetWell", &ZarqPlayerController::GetWell)
       .Operation("OpenFailCam", &ZarqPlayerController::OpenFailCam)
       .Operation("OpenX1X2Cam", &ZarqPlayerController::OpenX1X2Cam)
       .Operation("OpenSuccessCam", &ZarqPlayerController::OpenSuccessCam);
@@ -403,9 +413,140 @@ void ZarqPlayerController::OpenLevelFailed() {
   if (_gameManager) _gameManager->LevelFailed(0);
 }
 
-// The endings arrive with their own work; until then a smash and a fall change nothing.
-void ZarqPlayerController::PlayerSmash() {}
-void ZarqPlayerController::PlayerFall(float) {}
+VibrationController* ZarqPlayerController::vibration() const {
+  if (!_gameManager || !_gameManager->_zarqPrefab) return nullptr;
+  return _gameManager->_zarqPrefab->vibrationController.get();
+}
+
+void ZarqPlayerController::PlaySound(int id) {
+  if (_gameManager && _gameManager->_makeNoise) _gameManager->_makeNoise->PlaySFX(id);
+}
+
+void ZarqPlayerController::StopVoice() {
+  if (_gameManager && _gameManager->_PlayerVoice) _gameManager->_PlayerVoice->StopTalking();
+}
+
+void ZarqPlayerController::GoLimp() {
+  if (ragdollPuppet) ragdollPuppet->Kill();
+  if (ragdollBehaviour) ragdollBehaviour->Unpin();
+  StartRoutine(WaterFallIE());
+}
+
+Routine ZarqPlayerController::WaterFallIE() {
+  co_await Wait(0.05f);
+  if (VibrationController* haptics = vibration()) haptics->Vibrate(0.75f, 0.2f);
+  co_await Wait(1.0f);
+  OpenLevelFailed();
+  StopVoice();
+}
+
+// A second hazard in the same frame finds the ending taken and only repeats the defeat.
+void ZarqPlayerController::PlayerSmash() {
+  if (VibrationController* haptics = vibration()) haptics->Vibrate(HapticType::Warning);
+  if (!gameEnded) {
+    gameEnded = true;
+    unpinned = true;
+    OpenFailCam();
+    GoLimp();
+  }
+  const int opponentChoice = _gameManager ? _gameManager->randomOpponentSelection : -1;
+  if (_ANIMATOR && (opponentChoice == 0 || opponentChoice == 1)) {
+    _ANIMATOR->SetFloat("DeathInd", 9.0f);
+    _ANIMATOR->SetBool("Death", true);
+  } else if (_ANIMATOR && opponentChoice == 2) {
+    _ANIMATOR->SetFloat("DefeatedInd", 9.0f);
+    _ANIMATOR->SetBool("DefeatedHair", true);
+  }
+  StopVoice();
+  if (_gameManager && _gameManager->_slideNoise) _gameManager->_slideNoise->StopAllSounds();
+  PlayerDeath(true);
+}
+
+void ZarqPlayerController::OnUnpinned() {
+  if (gameEnded) return;
+  gameEnded = true;
+  unpinned = true;
+  OpenFailCam();
+  GoLimp();
+}
+
+// Water has its own once-only flag: it still takes the runner after a smash.
+void ZarqPlayerController::WaterTouched() {
+  if (touchedWater) return;
+  touchedWater = true;
+  GoLimp();
+}
+
+void ZarqPlayerController::PlayerDeath(bool stopPlayer) {
+  CancelAllCalls();
+  if (stopPlayer) stopCharacter = true;
+  OpenLevelFailed();
+  StopVoice();
+}
+
+void ZarqPlayerController::PlayerFall(float moveForwardSpeedDividerLocal) {
+  StartRoutine(PlayerFallIE(moveForwardSpeedDividerLocal));
+}
+
+void ZarqPlayerController::DropUnderGravity() {
+  if (_rigidbody) {
+    _rigidbody->useGravity = true;
+    _rigidbody->isKinematic = false;
+  }
+  PlaySound(sounds::PlayerFallOrFinish);
+  if (!_ANIMATOR) return;
+  _ANIMATOR->SetBool("Fall", true);
+  _ANIMATOR->SetBool("Dancing", false);
+}
+
+// The stored divider slows nothing: the swipe controller divides by its own.
+Routine ZarqPlayerController::PlayerFallIE(float moveForwardSpeedDividerLocal) {
+  co_await Wait(0.05f);
+  if (VibrationController* haptics = vibration()) haptics->Vibrate(0.75f, 0.2f);
+  DropUnderGravity();
+  if (_ANIMATOR) _ANIMATOR->SetFloat("FallInd", 0.5f);
+  co_await Wait(0.1f);
+  moveForwardSpeedDivider = moveForwardSpeedDividerLocal;
+  PlayerDeath(false);
+}
+
+void ZarqPlayerController::PlayerFallFinal() {
+  StartRoutine(PlayerFallFinalIE());
+}
+
+Routine ZarqPlayerController::PlayerFallFinalIE() {
+  co_await Wait(0.05f);
+  DropUnderGravity();
+  if (_ANIMATOR) _ANIMATOR->SetFloat("FallInd", 1.0f);
+  co_await Wait(0.1f);
+  moveForwardSpeedDivider = 2.0f;
+}
+
+void ZarqPlayerController::PlayerEndedSuccess() {
+  CancelAllCalls();
+  stopCharacter = true;
+  PlaySound(sounds::PlayerFallOrFinish);
+  if (_ANIMATOR) {
+    _ANIMATOR->SetBool("Fall", false);
+    _ANIMATOR->SetFloat("DancingInd", static_cast<float>(world().random().Range(0, 2)));
+    _ANIMATOR->SetBool("Dancing", true);
+  }
+  StopVoice();
+  if (_ANIMATOR) {
+    _ANIMATOR->SetLayerWeight(6, 0.0f);
+    _ANIMATOR->SetBool("Carrying", false);
+  }
+  if (VibrationController* haptics = vibration()) haptics->Vibrate(1.0f, 0.5f, 1.0f);
+}
+
+void ZarqPlayerController::GetWell() {
+  StartRoutine(GetWellIE());
+}
+
+Routine ZarqPlayerController::GetWellIE() {
+  co_await Wait(3.5f);
+  if (_ANIMATOR) _ANIMATOR->SetTrigger("Run");
+}
 
 void ZarqPlayerController::OpenFailCam() {
   world().log().Info("OpenFailCam");

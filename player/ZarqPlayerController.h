@@ -13,6 +13,8 @@ class Animator;
 class CameraFollow;
 class FullBodyIK;
 class GameManager;
+class PuppetBehaviour;
+class VibrationController;
 class RagdollPuppet;
 class RigidBody;
 class SplineFollower;
@@ -57,7 +59,7 @@ class ZarqPlayerController : public Component {
   bool unpinned = false;
   bool gameEnded = false;
   Ref<RagdollPuppet> ragdollPuppet;
-  Ref<RagdollPuppet> ragdollBehaviour;
+  Ref<PuppetBehaviour> ragdollBehaviour;
   float moveForwardSpeedDivider = 1.0f;
 
   // The multiplier run's spear.
@@ -81,9 +83,17 @@ class ZarqPlayerController : public Component {
   void ResetValues();
   void PlayerJump();
 
-  // The endings: a smash by a hazard or a zombie, and the fall a stage event asks for.
+  // The endings. A smash, an unpinning and water make the runner go limp and fail the level;
+  // a fall fails it too; the final fall and the finish do not.
   void PlayerSmash();
+  void OnUnpinned();
+  void WaterTouched();
   void PlayerFall(float moveForwardSpeedDividerLocal);
+  void PlayerFallFinal();
+  void PlayerEndedSuccess();
+  void PlayerDeath(bool stopPlayer);
+  // Starts GetWellIE, for the scene's events: the runner runs again a while later.
+  void GetWell();
 
   // The player's own view switches: one level camera is hidden and another shown, blended
   // the level's own way.
@@ -112,6 +122,10 @@ class ZarqPlayerController : public Component {
   Routine UpdateQueue2IE(Ref<SceneObject> child, int i, Ref<SceneObject> previousChild,
                          Ref<SceneObject> activeFirst);
   Routine SetSpeedIE(float speed);
+  Routine WaterFallIE();
+  Routine PlayerFallIE(float moveForwardSpeedDividerLocal);
+  Routine PlayerFallFinalIE();
+  Routine GetWellIE();
   // Starts SetSpeedIE, for the scene's events.
   void SetSpeed(float speed);
 
@@ -126,6 +140,12 @@ class ZarqPlayerController : public Component {
   void SwitchCamera(LevelCamera from, LevelCamera to);
   void TouchedVolume(Collider& other, bool entered);
   void OpenLevelFailed();
+  // The ragdoll goes dead and unpinned, so the runner collapses; the level fails a second on.
+  void GoLimp();
+  void DropUnderGravity();
+  void StopVoice();
+  void PlaySound(int id);
+  VibrationController* vibration() const;
   CameraFollow* FollowCamera() const;
   // The trail piece at the clamped activeBodyPartId, if the list has one there.
   SceneObject* PieceAtClampedIndex();

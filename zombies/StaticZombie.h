@@ -13,7 +13,7 @@ class ZombieController;
 
 struct StaticZombie {
   Ref<SceneObject> zombieGO;
-  Ref<ZombieController> zombieController;  // not read: the set-up finds it in zombieGO
+  Ref<ZombieController> zombieController;  // read by a group death callback, not by the set-up
   Ref<SceneObject> position;               // whose position and rotation the zombie takes
   bool boss = false;
   std::vector<BossZombieLives> lives;

@@ -14,6 +14,10 @@ void AnimatorParameter::Describe(RecordBuilder<AnimatorParameter>& record) {
       .Field("flag", &AnimatorParameter::flag);
 }
 
+void ClipOverride::Describe(RecordBuilder<ClipOverride>& record) {
+  record.Field("clip", &ClipOverride::clip).Field("replacement", &ClipOverride::replacement);
+}
+
 void Animator::Describe(TypeBuilder<Animator>& type) {
   type.Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed)
@@ -21,7 +25,11 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
       .Field("state", &Animator::state)
       .Field("stateTime", &Animator::stateTime)
       .Field("parameters", &Animator::parameters)
+      .Field("clip", &Animator::clip)
+      .Field("clipOverrides", &Animator::clipOverrides)
+      .Field("layerWeights", &Animator::layerWeights)
       .Operation("SetTrigger", &Animator::SetTrigger)
+      .Operation("ResetTrigger", &Animator::ResetTrigger)
       .Operation("Play", &Animator::Play);
 }
 ZARQ_REGISTER(Animator);
@@ -66,10 +74,48 @@ void Animator::Play(const std::string& stateName) {
   Enter(stateName);
 }
 
+void Animator::OverrideClip(const std::string& clipName, AssetRef<AnimationClip> replacement) {
+  std::erase_if(clipOverrides, [&](const ClipOverride& each) { return each.clip == clipName; });
+  if (replacement) clipOverrides.push_back({clipName, std::move(replacement)});
+  // The state playing now takes its new clip at once.
+  if (const AnimationState* current = controller ? controller->FindState(state) : nullptr)
+    if (current->clipName() == clipName) clip = Named(*current);
+}
+
+const AnimationClip* Animator::OverrideOf(std::string_view clipName) const {
+  for (const ClipOverride& each : clipOverrides)
+    if (each.clip == clipName) return each.replacement.get();
+  return nullptr;
+}
+
+std::string Animator::Named(const AnimationState& current) const {
+  const AnimationClip* replacement = OverrideOf(current.clipName());
+  return replacement ? replacement->name : current.clipName();
+}
+
+float Animator::LengthOf(const AnimationState& current) const {
+  const AnimationClip* replacement = OverrideOf(current.clipName());
+  return replacement ? replacement->length : current.length;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (layer <= 0) return;
+  const auto index = static_cast<std::size_t>(layer);
+  if (layerWeights.size() <= index) layerWeights.resize(index + 1, 0.0f);
+  layerWeights[index] = Clamp01(weight);
+}
+
+float Animator::GetLayerWeight(int layer) const {
+  if (layer == 0) return 1.0f;
+  const auto index = static_cast<std::size_t>(layer);
+  return layer > 0 && index < layerWeights.size() ? layerWeights[index] : 0.0f;
+}
+
 void Animator::OnEnabled() {
   // Shown again, an animated object starts over from its controller's default state.
   state.clear();
   stateTime = 0.0f;
+  transitionLeft_ = 0.0f;
   if (Animation* animation = world().FindService<Animation>()) animation->Add(*this);
 }
 
@@ -80,6 +126,8 @@ void Animator::OnDisabled() {
 void Animator::Enter(const std::string& stateName) {
   state = stateName;
   stateTime = 0.0f;
+  const AnimationState* entered = controller ? controller->FindState(stateName) : nullptr;
+  clip = entered ? Named(*entered) : std::string();
   // Events at the very start of the new state fire on its first advance.
   enteredFresh_ = true;
 }
@@ -110,6 +158,7 @@ bool Animator::TakeTransition() {
     if (transition.condition == ConditionKind::Trigger)
       Parameter(transition.parameter).flag = false;
     Enter(transition.to);
+    transitionLeft_ = transition.duration;
     return true;
   }
   return false;
@@ -125,30 +174,32 @@ void Animator::ApplyCurves() {
 void Animator::Advance(float deltaTime) {
   if (!controller) return;
   if (state.empty()) Enter(controller->defaultState);
+  transitionLeft_ = std::max(0.0f, transitionLeft_ - deltaTime * std::abs(speed));
   TakeTransition();
   const AnimationState* current = controller->FindState(state);
   if (!current) return;
   const float from = enteredFresh_ ? -1.0f : stateTime;
   enteredFresh_ = false;
   float to = stateTime + deltaTime * speed * current->speed;
-  if (current->length <= 0.0f) {
+  const float length = LengthOf(*current);
+  if (length <= 0.0f) {
     FireEvents(*current, from, to);
     stateTime = to;
     return;
   }
-  if (to < current->length) {
+  if (to < length) {
     FireEvents(*current, from, to);
     stateTime = to;
     return;
   }
-  FireEvents(*current, from, current->length);
+  FireEvents(*current, from, length);
   if (current->loop) {
-    stateTime = std::fmod(to, current->length);
+    stateTime = std::fmod(to, length);
     FireEvents(*current, -1.0f, stateTime);
   } else if (!current->next.empty() && state == current->name) {
     Enter(current->next);
   } else {
-    stateTime = current->length;
+    stateTime = length;
   }
 }
 
@@ -230,10 +281,11 @@ const AnimationState* Animator::currentClip() const {
 }
 
 float Animator::currentClipLength() const {
-  const AnimationState* clip = currentClip();
-  if (!clip) return 0.0f;
-  const float rate = std::abs(speed * clip->speed);
-  return rate > 0.0f ? clip->length / rate : clip->length;
+  const AnimationState* current = currentClip();
+  if (!current) return 0.0f;
+  const float rate = std::abs(speed * current->speed);
+  const float length = LengthOf(*current);
+  return rate > 0.0f ? length / rate : length;
 }
 
 }  // namespace zarq

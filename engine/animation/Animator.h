@@ -16,6 +16,13 @@ struct AnimatorParameter {
   static void Describe(RecordBuilder<AnimatorParameter>& record);
 };
 
+// One clip of the override layer: where a state plays `clip`, it plays `replacement`.
+struct ClipOverride {
+  std::string clip;
+  AssetRef<AnimationClip> replacement;
+  static void Describe(RecordBuilder<ClipOverride>& record);
+};
+
 class Animator : public Component {
  public:
   AssetRef<AnimatorController> controller;
@@ -25,6 +32,12 @@ class Animator : public Component {
   std::string state;
   float stateTime = 0.0f;
   std::vector<AnimatorParameter> parameters;
+  // The clip the current state plays, after the override layer.
+  std::string clip;
+  // The override layer: named clips of the controller replaced at run time.
+  std::vector<ClipOverride> clipOverrides;
+  // Weights of the layers above the base one, by layer number (missing: 0; the base layer: 1).
+  std::vector<float> layerWeights;
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
@@ -34,6 +47,15 @@ class Animator : public Component {
   float GetFloat(const std::string& name) const;
   // Switches to a state at once, from its start.
   void Play(const std::string& stateName);
+  // From now on every state that plays `clipName` plays `replacement` (its length too); a
+  // replacement of nothing takes the override away.
+  void OverrideClip(const std::string& clipName, AssetRef<AnimationClip> replacement);
+  const AnimationClip* OverrideOf(std::string_view clipName) const;
+  // Whether the layer is blending from one state into the next; only the base layer (0) has
+  // states, so the others never are.
+  bool IsInTransition(int layer) const { return layer == 0 && transitionLeft_ > 0.0f; }
+  void SetLayerWeight(int layer, float weight);
+  float GetLayerWeight(int layer) const;
   bool IsInState(std::string_view stateName) const { return state == stateName; }
   // The clip playing now on the base layer (nullptr: none), its length in seconds at the
   // animator's speed and the state's own.
@@ -56,7 +78,11 @@ class Animator : public Component {
   void FireEvents(const AnimationState& current, float from, float to);
   void Fire(const AnimationEvent& event);
 
+  float LengthOf(const AnimationState& state) const;
+  std::string Named(const AnimationState& state) const;
+
   bool enteredFresh_ = false;
+  float transitionLeft_ = 0.0f;
 };
 
 class Animation : public Service {

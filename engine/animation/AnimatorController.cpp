@@ -12,8 +12,14 @@ void AnimationEvent::Describe(RecordBuilder<AnimationEvent>& record) {
       .Field("intArg", &AnimationEvent::intArg);
 }
 
+void AnimationClip::Describe(RecordBuilder<AnimationClip>& record) {
+  record.Field("length", &AnimationClip::length);
+}
+ZARQ_REGISTER_ASSET(AnimationClip);
+
 void AnimationState::Describe(RecordBuilder<AnimationState>& record) {
   record.Field("name", &AnimationState::name)
+      .Field("clip", &AnimationState::clip)
       .Field("length", &AnimationState::length)
       .Field("loop", &AnimationState::loop)
       .Field("speed", &AnimationState::speed)
@@ -27,7 +33,8 @@ void AnimationTransition::Describe(RecordBuilder<AnimationTransition>& record) {
       .Field("to", &AnimationTransition::to)
       .Field("parameter", &AnimationTransition::parameter)
       .Field("condition", &AnimationTransition::condition)
-      .Field("threshold", &AnimationTransition::threshold);
+      .Field("threshold", &AnimationTransition::threshold)
+      .Field("duration", &AnimationTransition::duration);
 }
 
 void AnimatorController::Describe(RecordBuilder<AnimatorController>& record) {

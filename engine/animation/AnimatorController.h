@@ -21,13 +21,23 @@ struct AnimationEvent {
   static void Describe(RecordBuilder<AnimationEvent>& record);
 };
 
+// A clip a state plays, as data: how long it lasts. Its resource path ("Animations/Zombie/WalkB")
+// is its name; an animator's override layer puts one in the place of a state's clip.
+class AnimationClip : public Asset {
+ public:
+  float length = 1.0f;  // seconds at speed 1
+  static void Describe(RecordBuilder<AnimationClip>& record);
+};
+
 struct AnimationState {
   std::string name;
+  std::string clip;     // the name of the clip it plays (empty: the state's own name)
   float length = 0.0f;  // seconds at speed 1; 0: a pose that never ends
   bool loop = false;
   float speed = 1.0f;
   std::string next;  // the state to go to at the end (none: hold the last pose)
   std::vector<AnimationEvent> events;
+  const std::string& clipName() const { return clip.empty() ? name : clip; }
   std::vector<AnimationCurve> curves;
   static void Describe(RecordBuilder<AnimationState>& record);
 };
@@ -42,6 +52,8 @@ struct AnimationTransition {
   std::string parameter;
   ConditionKind condition = ConditionKind::Trigger;
   float threshold = 0.0f;
+  // Seconds the blend into the new state takes; the base layer is in a transition meanwhile.
+  float duration = 0.0f;
   static void Describe(RecordBuilder<AnimationTransition>& record);
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 
@@ -79,6 +80,22 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
       velocity += force;
       break;
   }
+}
+
+void RigidBody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
+  if (isKinematic) return;
+  AddForce(force, mode);
+  const Vec3 torque = glm::cross(position - transform().position(), force);
+  if (torque == Vec3(0.0f)) return;
+  constexpr float kBallInertia = 0.4f * 0.5f * 0.5f;  // per unit of mass
+  constexpr float kDegrees = 57.2957795f;
+  Vec3 turn = torque / (std::max(mass, 1e-7f) * kBallInertia) * kDegrees;
+  if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange)
+    turn *= std::max(mass, 1e-7f);
+  // A force acts over one physics step; an impulse at once.
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+    turn *= world().time().fixedDeltaTime();
+  angularVelocity += turn;
 }
 
 void RigidBody::MovePosition(Vec3 position) {

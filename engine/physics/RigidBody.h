@@ -72,6 +72,9 @@ class RigidBody : public Component {
   Freeze constraints = Freeze::None;
 
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+  // The force, and the turn it gives about the body's position when it acts elsewhere (the
+  // body turns like a solid ball of radius 0.5 and its mass).
+  void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
   // Where the body goes at the next physics step (world space).
   void MovePosition(Vec3 position);
   void MoveRotation(Quat rotation);

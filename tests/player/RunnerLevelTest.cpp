@@ -44,8 +44,9 @@ class RunnerLevel : public PlayerLevel {
   int MediumImpacts() const { return test::HapticsOf(*world_, HapticType::MediumImpact); }
   std::string LiveView() { return world_->FindFirst<CameraBrain>()->liveCamera; }
   // Swipes, then runs until the stage's end event has run, or gives up after a minute.
+  // Steered left, clear of the stage's hazard, which would smash the runner.
   void RunToTheEndOfTheStage() {
-    Swipe(30.0f);
+    Swipe(-30.0f);
     for (int i = 0; i < 3600 && !player().gameWillEnd; ++i) Frames(1);
     ASSERT_TRUE(player().gameWillEnd);
   }

@@ -55,10 +55,11 @@ int Count(const Json& list, const std::string& key, const std::string& value) {
   return count;
 }
 
+// To the left, clear of the first level's hazard, which smashes the runner.
 const char* kSwipe = R"(
 {"t": 6.0, "pointer": "down", "x": 540, "y": 600}
-{"t": 6.1, "pointer": "move", "x": 600, "y": 600}
-{"t": 6.2, "pointer": "up", "x": 600, "y": 600}
+{"t": 6.1, "pointer": "move", "x": 480, "y": 600}
+{"t": 6.2, "pointer": "up", "x": 480, "y": 600}
 )";
 
 TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {

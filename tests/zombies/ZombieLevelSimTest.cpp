@@ -1,0 +1,74 @@
+// The shipped zombie level played through the sim as a new player would: run at the first
+// zombie with the bat and it goes down, the level goes on to its end; run into its reach and it
+// stops, eats the runner and the level fails once.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Platform.h"
+#include "app/Sim.h"
+#include "tests/support/TempDir.h"
+
+namespace zarq {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A first swipe at five seconds, `dx` pixels to the side, on a save that has reached level 4.
+Json PlayTheZombieLevel(int dx, double seconds) {
+  test::TempDir data("zombie-level");
+  const Json record = {{"levelInd", 4},   {"lastPlayedLevelInd", 4}, {"randomizeLevel", false},
+                       {"soundOn", true}, {"haptic", true},          {"music", true}};
+  test::WriteFile(data.path() / "settings.json",
+                  Json({{"GameDatas", {{"type", "string"}, {"value", record.dump()}}}}).dump());
+  SimOptions options;
+  options.platform.content = ZARQ_CONTENT_DIR;
+  options.platform.dataDir = data.path();
+  options.platform.clock = kDefaultSimClock;
+  options.seconds = seconds;
+  options.watch = {"GameManager.levelFinished", "ZarqPlayerController.gameEnded",
+                   "Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"};
+  std::istringstream script(
+      "{\"t\": 5.0, \"pointer\": \"down\", \"x\": 540, \"y\": 600}\n"
+      "{\"t\": 5.1, \"pointer\": \"move\", \"x\": " +
+      std::to_string(540 + dx) +
+      ", \"y\": 600}\n"
+      "{\"t\": 5.2, \"pointer\": \"up\", \"x\": " +
+      std::to_string(540 + dx) + ", \"y\": 600}\n");
+  std::string error;
+  auto events = ParseInputScript(script, &error);
+  EXPECT_TRUE(events) << error;
+  if (events) options.input = *events;
+  Json report;
+  EXPECT_TRUE(RunSim(options, report, &error)) << error;
+  return report;
+}
+
+int Finished(const Json& report, bool completed) {
+  int count = 0;
+  for (const auto& event : report["analytics"])
+    count += event["event"] == "gameFinished" && event["completed"] == completed;
+  return count;
+}
+
+TEST(ZombieLevelSimTest, TheBatKnocksTheFirstZombieDownAndTheLevelRunsToItsEnd) {
+  const Json report = PlayTheZombieLevel(-60, 25.0);
+  EXPECT_EQ(report["watch"]["Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"],
+            "Death");
+  EXPECT_EQ(report["watch"]["ZarqPlayerController.gameEnded"], false);
+  EXPECT_EQ(report["watch"]["GameManager.levelFinished"], true);
+  EXPECT_EQ(Finished(report, true), 1);
+  EXPECT_EQ(Finished(report, false), 0);
+}
+
+TEST(ZombieLevelSimTest, AZombieThatReachesTheRunnerEatsItAndTheLevelFailsOnce) {
+  const Json report = PlayTheZombieLevel(100, 14.0);
+  EXPECT_EQ(report["watch"]["Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"],
+            "Attack");
+  EXPECT_EQ(report["watch"]["ZarqPlayerController.gameEnded"], true);
+  EXPECT_EQ(Finished(report, false), 1);
+  EXPECT_EQ(Finished(report, true), 0);
+}
+
+}  // namespace
+}  // namespace zarq
