@@ -164,7 +164,7 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedLevelSteadyFrame)
     ->ArgName("level")
-    ->DenseRange(1, 3)
+    ->DenseRange(1, 4)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(1.0);
 
