@@ -24,6 +24,14 @@ Color BaseColor(const Renderer& renderer) {
   return material ? material->GetColor("_Color") : Color{};
 }
 
+// A label's material, when it has one, tints its colour: a warning shows in its loud look.
+Color LabelColor(const Text3D& label) {
+  if (!label.material) return label.color;
+  const Color tint = label.material->GetColor("_Color");
+  return {label.color.r * tint.r, label.color.g * tint.g, label.color.b * tint.b,
+          label.color.a * tint.a};
+}
+
 void CollectView(const World& world, float aspect, SceneFrame& frame) {
   // Without a camera (the splash) the sky still fills the screen, seen straight ahead.
   frame.view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
@@ -119,8 +127,8 @@ void CollectObjects(const World& world, SceneFrame& frame) {
     if (effect->isActive() && effect->playing) CollectBurst(*effect, now, frame);
   for (const Text3D* label : world.FindAll<Text3D>(false))
     if (label->isActive() && !label->text.empty())
-      frame.labels.push_back(
-          {label->object().transform().position(), label->text, label->color, label->fontSize});
+      frame.labels.push_back({label->object().transform().position(), label->text,
+                              LabelColor(*label), label->fontSize});
 }
 
 }  // namespace

@@ -159,13 +159,20 @@ void EventingScript::WalkOnBridge() {
 
 void EventingScript::StartSliding() {
   world().log().Info("Start Sliding");
-  if (eventing.sliderManager) eventing.sliderManager->ActivateSlidingParticleFX(true);
+  // The start also sets the crane going: nothing else in a level would.
+  if (SliderManager* slider = eventing.sliderManager.get()) {
+    slider->ActivateSlidingParticleFX(true);
+    slider->isSliding = true;
+  }
   StartSlide();
 }
 
 void EventingScript::StartSlidingFinish() {
   world().log().Info("Start Sliding Finish");
-  if (eventing.sliderManagerFinish) eventing.sliderManagerFinish->ActivateSlidingParticleFX(true);
+  if (SliderManagerFinish* slider = eventing.sliderManagerFinish.get()) {
+    slider->ActivateSlidingParticleFX(true);
+    slider->isSliding = true;
+  }
   StartSlide();
 }
 

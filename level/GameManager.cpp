@@ -1,6 +1,7 @@
 // GameManager: its registration, the level start and the per-frame count. The other
 // concerns have files of their own: GameManagerStages, GameManagerLevelEnd,
-// GameManagerCurrencies, GameManagerEffects, GameManagerViews and GameManagerAmbience.
+// GameManagerCurrencies, GameManagerEffects, GameManagerViews, GameManagerAmbience and
+// GameManagerRounds.
 #include "level/GameManager.h"
 
 #include <fmt/core.h>
@@ -176,7 +177,14 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
       .Operation("StageEndZoomCameraOut", &GameManager::StageEndZoomCameraOut)
       .Operation("GotoStartCamera", &GameManager::GotoStartCamera)
       .Operation("TurnToNormalCamera", &GameManager::TurnToNormalCamera)
-      .Operation("OpenHairCutCameraZarqPlayerWin", &GameManager::OpenHairCutCameraZarqPlayerWin);
+      .Operation("OpenHairCutCameraZarqPlayerWin", &GameManager::OpenHairCutCameraZarqPlayerWin)
+      .Operation("WinLoseAnimationFinishedEvent", &GameManager::WinLoseAnimationFinishedEvent)
+      .Operation("OpenDamageIndicator", &GameManager::OpenDamageIndicator)
+      .Operation("HideDamageIndicator", &GameManager::HideDamageIndicator)
+      .Operation("TryChoosingAgain", &GameManager::TryChoosingAgain)
+      .Operation("ActivateGettingHit", &GameManager::ActivateGettingHit)
+      .Operation("SetDamageBarHitSpeed", &GameManager::SetDamageBarHitSpeed)
+      .Operation("NextFinger", &GameManager::NextFinger);
 }
 ZARQ_REGISTER(GameManager);
 

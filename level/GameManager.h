@@ -5,7 +5,7 @@
 // countdown. Its fields are the level's shared state, read and written by many components.
 // Its members are defined in one source per concern: GameManager.cpp (registration, start,
 // frame), GameManagerStages, GameManagerLevelEnd, GameManagerCurrencies, GameManagerEffects,
-// GameManagerViews, GameManagerAmbience.
+// GameManagerViews, GameManagerAmbience, GameManagerRounds.
 #include <string>
 #include <vector>
 
@@ -131,7 +131,7 @@ class GameManager : public Component {
   int fingerId = 0;
   bool optionSelected = false;
   Ref<DamageIndicator> damageIndicator;
-  float damageBarHitSpeed = 0.0f;
+  int damageBarHitSpeed = 0;
   bool zarqPlayerCanHit = false;
   bool opponetCanHit = false;
   int winSide = 0;
@@ -218,6 +218,17 @@ class GameManager : public Component {
   void OpenFinalCameraOpponentWin();
   void OpenHairCutCameraOpponentWin();
   void StageEndZoomCameraOut();
+
+  // The duel and the finger counter (GameManagerRounds.cpp).
+  // The hand-sign animation has ended: the throw is resolved. Calls from the opponent's side
+  // (1) are ignored, so that one throw resolves once.
+  void WinLoseAnimationFinishedEvent(int whoCalled);
+  void OpenDamageIndicator();
+  void HideDamageIndicator();
+  void TryChoosingAgain();
+  void ActivateGettingHit();
+  void SetDamageBarHitSpeed(int hitSpeed);
+  void NextFinger();
   // Asked for by other parts of the game; the views they name need no change.
   void ChangeCameraFOV(int fovValueFrom, int fovValueTo, float transitionTime);
   void GotoStartCamera() {}
@@ -232,6 +243,8 @@ class GameManager : public Component {
   // The storm: the sun flashes a few times, thunder follows, and it comes back later. A level
   // that wants it starts it; it needs the scene light "Sun".
   Routine Thunder();
+  Routine OpenDamageIndicatorIE();
+  Routine HideDamageIndicatorIE();
 
   static void Describe(TypeBuilder<GameManager>& type);
 

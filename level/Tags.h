@@ -16,4 +16,21 @@ inline constexpr std::string_view Floor = "High";
 inline constexpr std::string_view Money = "Money";
 inline constexpr std::string_view Untagged = "Untagged";
 
+// The beauty run's items and obstacles, and the multiplier run's targets.
+inline constexpr std::string_view Oje = "Oje";
+inline constexpr std::string_view Bracelet = "Bracelet";
+inline constexpr std::string_view Suprise = "Suprise";
+inline constexpr std::string_view Tattoo = "Tattoo";
+inline constexpr std::string_view Obstacle = "Obstacle";
+inline constexpr std::string_view Breakable = "Breakable";
+
 }  // namespace zarq::tags
+
+// The layers the game tests by name, with the same care.
+namespace zarq::layers {
+
+inline constexpr std::string_view Collectible = "Collectible";
+inline constexpr std::string_view Obstacle = "Obstacle";
+inline constexpr std::string_view Breakable = "Breakable";
+
+}  // namespace zarq::layers

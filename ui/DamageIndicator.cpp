@@ -1,5 +1,7 @@
 #include "ui/DamageIndicator.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 
 namespace zarq {
@@ -36,6 +38,20 @@ void DamageIndicator::StopPlaying() {
 
 void DamageIndicator::StartPlaying() {
   if (indicatorAnimator) indicatorAnimator->SetEnabled(true);
+}
+
+float DamageIndicator::NeedleAngle() const {
+  if (!indicator) return 0.0f;
+  float degrees = std::fmod(indicator->transform().localEulerAngles().y, 360.0f);
+  if (degrees < 0.0f) degrees += 360.0f;
+  // A needle posed at 45 degrees reads back a few millionths off; it is still 45.
+  return std::round(degrees * 1000.0f) / 1000.0f;
+}
+
+int DamageBarHitSpeedAt(float needleDegrees) {
+  const bool ahead = (needleDegrees >= 315.0f && needleDegrees <= 360.0f) ||
+                     (needleDegrees >= 0.0f && needleDegrees <= 45.0f);
+  return ahead ? 50 : 40;
 }
 
 }  // namespace zarq

@@ -17,7 +17,13 @@ class DamageIndicator : public Component {
   void HideDamageIndicator();
   void StartPlaying();
   void StopPlaying();
+  // The needle's turn about the vertical axis, in degrees from 0 up to 360.
+  float NeedleAngle() const;
   static void Describe(TypeBuilder<DamageIndicator>& type);
 };
+
+// The strength of the duel's blow where the needle stopped: 50 within 45 degrees either side
+// of straight ahead (both ends included), 40 elsewhere.
+int DamageBarHitSpeedAt(float needleDegrees);
 
 }  // namespace zarq

@@ -131,7 +131,18 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
       .Operation("MusicSliderValueChanged", &UIManager::MusicSliderValueChanged)
       .Operation("SoundFXSliderValueChanged", &UIManager::SoundFXSliderValueChanged)
       .Operation("HapticToggle", &UIManager::HapticToggle)
-      .Operation("SetQuestionUI", &UIManager::SetQuestionUI);
+      .Operation("SetQuestionUI", &UIManager::SetQuestionUI)
+      .Operation("OpenQuestionUI", &UIManager::OpenQuestionUI)
+      .Operation("LeftAnswerButtonClicked", &UIManager::LeftAnswerButtonClicked)
+      .Operation("RightAnswerButtonClicked", &UIManager::RightAnswerButtonClicked)
+      .Operation("ChooseOption", &UIManager::ChooseOption)
+      .Operation("SetButtons", &UIManager::SetButtons)
+      .Operation("HideOptionButtons", &UIManager::HideOptionButtons)
+      .Operation("ActivateOptionButtons", &UIManager::ActivateOptionButtons)
+      .Operation("ActivateDamageIndicatorButton", &UIManager::ActivateDamageIndicatorButton)
+      .Operation("TapDamageIndicatorButton", &UIManager::TapDamageIndicatorButton)
+      .Operation("SetOpponentImage", &UIManager::SetOpponentImage)
+      .Operation("HideControlHints", &UIManager::HideControlHints);
 }
 ZARQ_REGISTER(UIManager);
 
@@ -235,6 +246,7 @@ void UIManager::MakeEnableOperations() {
   FillUI();
   Show(taptaptap, false);
   SetQuestionUI();
+  ResetDuelUI();
   granted_ = false;
   // The settings controls apply the saved choice again when they are shown.
   if (Haptics* haptics = world().FindService<Haptics>()) haptics->SetEnabled(true);
@@ -663,30 +675,6 @@ void UIManager::HapticToggle() {
   if (data->haptic && _zarqPrefab && _zarqPrefab->vibrationController)
     _zarqPrefab->vibrationController->Vibrate(HapticType::HeavyImpact);
   if (Haptics* haptics = world().FindService<Haptics>()) haptics->SetEnabled(data->haptic);
-}
-
-// --- Quiz --------------------------------------------------------------------------------
-
-void UIManager::SetQuestionUI() {
-  Show(questionsPanelHolder, false);
-  const GameDatas* data = Data();
-  const GameConfig* config = _zarqPrefab ? _zarqPrefab->gameConfig.get() : nullptr;
-  const Country* country = nullptr;
-  if (data && config && data->levelInd >= 1 &&
-      data->levelInd <= static_cast<int>(config->countries.size()))
-    country = &config->countries[static_cast<std::size_t>(data->levelInd - 1)];
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (country && i < country->questions.size()) {
-      const Question& question = country->questions[i];
-      if (i < questionText.size()) Write(questionText[i], question.question);
-      if (i < leftAnswerButtonText.size()) Write(leftAnswerButtonText[i], question.option1);
-      if (i < rightAnswerButtonText.size()) Write(rightAnswerButtonText[i], question.option2);
-    }
-    if (i < questionPanelAnimator.size()) ShowPanelOf(questionPanelAnimator[i], false);
-  }
-  for (const std::vector<Ref<UIImage>>* images : {&leftButtonImages, &rightButtonImages})
-    for (const Ref<UIImage>& image : *images)
-      if (image) image->color = Color{};
 }
 
 }  // namespace zarq

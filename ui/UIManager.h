@@ -20,6 +20,7 @@ class GameManager;
 class FridgeScript;
 class MakeNoiseZarq;
 class GameDatas;
+struct Country;
 
 class UIManager : public Component {
  public:
@@ -144,8 +145,22 @@ class UIManager : public Component {
   void SoundFXSliderValueChanged();
   void HapticToggle();
 
-  // Quiz: the panels filled from the level's questions and closed.
+  // Quiz and duel (UIManagerRounds.cpp).
+  // Quiz: the panels filled from the questions of the level being played, and closed.
   void SetQuestionUI();
+  void OpenQuestionUI();
+  void LeftAnswerButtonClicked();
+  void RightAnswerButtonClicked();
+  // Duel: the player's hand sign (0 rock, 1 paper, 2 scissors) against a random one.
+  void ChooseOption(int optionId);
+  void SetButtons(bool option1Selected, bool option2Selected, bool option3Selected);
+  void HideOptionButtons();
+  void ActivateOptionButtons();
+  void ActivateDamageIndicatorButton(bool isActive);
+  void TapDamageIndicatorButton();
+  void SetOpponentImage(int opponentId);
+  // The quiz, the duel and the nail task are played with taps: the steering hints go.
+  void HideControlHints();
 
   static void Describe(TypeBuilder<UIManager>& type);
 
@@ -165,9 +180,17 @@ class UIManager : public Component {
   Routine ShowLevelCompletedIE();
   Routine ShowGameOverIE();
   Routine OpenNoThanksGameOverIE();
+  // Quiz and duel.
+  const Country* QuizCountry() const;
+  void FillQuestionPanel(std::size_t panel, const Country& country);
+  void AnswerQuestion(bool leftChosen, bool rightIsCorrect);
+  Routine NextQuestionIE(Ref<GameManager> level);
+  void ResetDuelUI();
 
   Ref<GameManager> endedLevel_;
   bool granted_ = false;
+  // The open question panel has taken its answer and is moving on.
+  bool answerTaken_ = false;
 };
 
 }  // namespace zarq

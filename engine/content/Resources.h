@@ -85,10 +85,11 @@ class Resources : public Service {
   void ReportErrors(const std::vector<ContentError>& errors);
   // Every warning of the content read so far, each also logged when it was found.
   const std::vector<ContentError>& warnings() const { return warnings_; }
+  // Logs a warning and keeps it with the others (the content checks add theirs).
+  void ReportWarning(ContentError warning);
 
  private:
   std::shared_ptr<Asset> FindOrReadAsset(std::string_view path, std::vector<ContentError>& errors);
-  void ReportWarning(ContentError warning);
 
   World& world_;
   std::filesystem::path root_;

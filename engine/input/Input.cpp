@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Joystick.h"
+
 namespace zarq {
 
 Input::Event Input::MakeEvent(Event::Kind kind, Vec2 position) {
@@ -170,11 +172,35 @@ float Input::KeyAxis(std::string_view positive, std::string_view positiveToo,
   return up - down;
 }
 
+void Input::AddAxisStick(Joystick& stick) {
+  for (const Ref<Joystick>& known : axisSticks_)
+    if (known.get() == &stick) return;
+  axisSticks_.emplace_back(&stick);
+}
+
+void Input::RemoveAxisStick(const Joystick& stick) {
+  std::erase_if(axisSticks_, [&](const Ref<Joystick>& known) { return known.get() == &stick; });
+}
+
+void Input::Forget(Component& component) {
+  gestures_.Forget(component);
+  if (auto* stick = dynamic_cast<Joystick*>(&component)) RemoveAxisStick(*stick);
+}
+
+Vec2 Input::SticksDirection() const {
+  Vec2 sum{0.0f};
+  for (const Ref<Joystick>& stick : axisSticks_)
+    if (stick) sum += stick->Direction();
+  return sum;
+}
+
 float Input::Axis(std::string_view axis) const {
   if (axis == "Horizontal")
-    return Clamp(SetAxisValue(axis) + KeyAxis("Right", "D", "Left", "A"), -1.0f, 1.0f);
+    return Clamp(SetAxisValue(axis) + KeyAxis("Right", "D", "Left", "A") + SticksDirection().x,
+                 -1.0f, 1.0f);
   if (axis == "Vertical")
-    return Clamp(SetAxisValue(axis) + KeyAxis("Up", "W", "Down", "S"), -1.0f, 1.0f);
+    return Clamp(SetAxisValue(axis) + KeyAxis("Up", "W", "Down", "S") + SticksDirection().y, -1.0f,
+                 1.0f);
   if (axis == "Mouse X") return SetAxisValue(axis) + movement_.x * kMouseAxisPerPixel;
   if (axis == "Mouse Y") return SetAxisValue(axis) + movement_.y * kMouseAxisPerPixel;
   return SetAxisValue(axis);

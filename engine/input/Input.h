@@ -6,8 +6,9 @@
 // The pointer is the primary mouse button and its position; a touch-screen backend is to feed
 // it the first finger as well as the touches, so that game code reading either steers alike.
 // An axis reads its set value (SetAxis; 0 until set) plus:
-//   "Horizontal"  the keys Right or D (+1) and Left or A (-1), the sum kept within -1..1
-//   "Vertical"    the keys Up or W (+1) and Down or S (-1), the same way
+//   "Horizontal"  the keys Right or D (+1) and Left or A (-1), and the on-screen sticks that
+//                 drive the axes (Joystick.drivesAxes), the sum kept within -1..1
+//   "Vertical"    the keys Up or W (+1) and Down or S (-1) and the sticks, the same way
 //   "Mouse X"     the pointer's x movement this frame in pixels times kMouseAxisPerPixel
 //   "Mouse Y"     the same for y
 // Going down at a new place is a jump of the pointer, not movement.
@@ -32,6 +33,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 // Takes presses that land on the interface. `source` is kPointerSource for the pointer, else
 // the finger id of a touch.
+class Joystick;
+
 class PointerCatcher {
  public:
   static constexpr int kPointerSource = -1;
@@ -89,11 +92,15 @@ class Input : public Service {
   void RemoveDragArea(SceneObject& object) { gestures_.RemoveDragArea(object); }
   SceneObject* dragged() const { return gestures_.dragged(); }
 
+  // On-screen sticks whose values join "Horizontal" and "Vertical" while they are active.
+  void AddAxisStick(Joystick& stick);
+  void RemoveAxisStick(const Joystick& stick);
+
   // The interface that taps reach first; nullptr: every tap goes to the game.
   void SetPointerCatcher(PointerCatcher* catcher) { catcher_ = catcher; }
 
   void BeginFrame(World& world) override;
-  void Forget(Component& component) override { gestures_.Forget(component); }
+  void Forget(Component& component) override;
 
  private:
   struct Event {
@@ -110,6 +117,7 @@ class Input : public Service {
   void Apply(const Event& event);
   bool Caught(const Event& event);
   float SetAxisValue(std::string_view axis) const;
+  Vec2 SticksDirection() const;
   float KeyAxis(std::string_view positive, std::string_view positiveToo, std::string_view negative,
                 std::string_view negativeToo) const;
 
@@ -128,6 +136,7 @@ class Input : public Service {
   std::map<std::string, float, std::less<>> axes_;
   Gestures gestures_;
   PointerCatcher* catcher_ = nullptr;
+  std::vector<Ref<Joystick>> axisSticks_;
   bool pointerCaught_ = false;
   std::vector<int> fingersCaught_;
 };

@@ -5,9 +5,19 @@
 namespace zarq {
 
 void Joystick::Describe(TypeBuilder<Joystick>& type) {
-  type.Field("handleRange", &Joystick::handleRange).Field("deadZone", &Joystick::deadZone);
+  type.Field("handleRange", &Joystick::handleRange)
+      .Field("deadZone", &Joystick::deadZone)
+      .Field("drivesAxes", &Joystick::drivesAxes);
 }
 ZARQ_REGISTER(Joystick);
+
+void Joystick::OnEnabled() {
+  if (Input* input = world().FindService<Input>(); input && drivesAxes) input->AddAxisStick(*this);
+}
+
+void Joystick::OnDisabled() {
+  if (Input* input = world().FindService<Input>()) input->RemoveAxisStick(*this);
+}
 
 Vec2 Joystick::Direction() const {
   const Input* input = world().FindService<Input>();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "app/Platform.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/SelfHidingEffect.h"
+#include "engine/render/Text3D.h"
 #include "frontend/Controllers.h"
 #include "frontend/InputMapper.h"
 #include "frontend/Meshes.h"
@@ -218,6 +221,29 @@ TEST(SceneFrameTest, ShownRenderersAreGroupedByMeshWithColoursShadowsAndTheSun) 
   EXPECT_NEAR(clip.y / clip.w, 0.0f, 1e-5f);
   EXPECT_GT(clip.z / clip.w, -1.0f);
   EXPECT_LT(clip.z / clip.w, 1.0f);
+}
+
+TEST(SceneFrameTest, ALabelWithAMaterialIsTintedByItAndAnEmptyOneIsNotDrawn) {
+  std::unique_ptr<World> world = MakeWorld(PlatformOptions{});
+  auto label = [&](const char* name, const char* text) -> Text3D& {
+    Text3D& made = world->CreateObject(name).AddComponent<Text3D>();
+    made.text = text;
+    made.color = {1.0f, 1.0f, 0.5f, 1.0f};
+    return made;
+  };
+  label("Plain", "GO");
+  Text3D& warning = label("Warning", "ESCAPE!");
+  auto loud = std::make_shared<Material>();
+  loud->SetColor("_Color", {1.0f, 0.2f, 0.2f, 1.0f});
+  warning.material = AssetRef<Material>(loud);
+  label("Empty", "");
+  world->Step(1.0 / 60.0);
+
+  const SceneFrame frame = CollectScene(*world, 0.5f);
+  ASSERT_EQ(frame.labels.size(), 2u);
+  EXPECT_EQ(frame.labels[0].color, (Color{1.0f, 1.0f, 0.5f, 1.0f}));
+  EXPECT_EQ(frame.labels[1].text, "ESCAPE!");
+  EXPECT_EQ(frame.labels[1].color, (Color{1.0f, 0.2f, 0.1f, 1.0f}));
 }
 
 TEST(SynthTest, ClipsAreAsLongAsTheirLengthShapedAndAtTheirPitch) {

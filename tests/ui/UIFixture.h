@@ -15,6 +15,7 @@
 #include "level/GameManager.h"
 #include "level/LevelManagerSimple.h"
 #include "shell/ZarqPrefab.h"
+#include "tests/support/Taps.h"
 #include "ui/UIManager.h"
 
 namespace zarq {
@@ -42,17 +43,7 @@ class UIFixture : public ::testing::Test {
   }
 
   // Taps the centre of a control, failing the test when a finger could not.
-  void Press(const std::string& path) {
-    SceneObject* object = world_->FindByPath("ZarqPrefab/GameUI/" + path);
-    ASSERT_NE(object, nullptr) << path;
-    const UserInterface& ui = world_->service<UserInterface>();
-    ASSERT_EQ(ui.WhyNotPressable(*object), "") << path;
-    const std::optional<ScreenRect> rect = ui.RectOnScreen(*object);
-    const Vec2 centre = (rect->min + rect->max) * 0.5f;
-    world_->service<Input>().PointerDown(centre);
-    world_->service<Input>().PointerUp(centre);
-    world_->Step(1.0 / 60.0);
-  }
+  void Press(const std::string& path) { test::Tap(*world_, "ZarqPrefab/GameUI/" + path); }
 
   bool Shown(const std::string& path) const {
     SceneObject* object = world_->FindByPath("ZarqPrefab/GameUI/" + path);

@@ -160,4 +160,36 @@ TEST(Joystick, CentresWhereverThePointerGoesDownAndRestsWhenUpOrInactive) {
   EXPECT_EQ(stick.Direction(), Vec2(0.0f));
 }
 
+TEST(Joystick, OneThatDrivesTheAxesAddsItsValuesWhileActive) {
+  World world;
+  Input& input = world.AddService<Input>();
+  zarq::SceneObject& holder = world.CreateObject("Stick");
+  holder.SetShown(false);
+  auto& stick = holder.AddComponent<Joystick>();
+  stick.handleRange = 100.0f;
+  stick.drivesAxes = true;
+  holder.SetShown(true);
+  input.PointerDown({500, 500});
+  input.PointerMove({550, 600});
+  input.KeyEvent("Right", true);
+  world.Step(kFrame);
+  EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 1.0f) << "the key and the stick, kept within 1";
+  EXPECT_NEAR(input.Axis("Vertical"), 0.89442719f, 1e-5f);
+  input.KeyEvent("Right", false);
+  world.Step(kFrame);
+  EXPECT_NEAR(input.Axis("Horizontal"), 0.44721359f, 1e-5f);
+
+  holder.SetShown(false);
+  EXPECT_EQ(input.Axis("Horizontal"), 0.0f) << "a hidden stick drives nothing";
+  holder.SetShown(true);
+  world.Destroy(holder);
+  world.Step(kFrame);
+  EXPECT_EQ(input.Axis("Vertical"), 0.0f);
+
+  auto& plain = world.CreateObject("Plain").AddComponent<Joystick>();
+  world.Step(kFrame);
+  EXPECT_NE(plain.Direction(), Vec2(0.0f));
+  EXPECT_EQ(input.Axis("Horizontal"), 0.0f) << "a stick of its own steers nothing else";
+}
+
 }  // namespace
