@@ -7,7 +7,7 @@
 //
 // Also one steady frame of each shipped level as it is, running after the first swipe, with
 // the heap allocations it makes (the target is none). A level without a track ("on track" 0)
-// keeps its runner at the start.
+// is measured as it plays, its runner, if it has one, standing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -83,11 +83,13 @@ class RunnerLevel {
     world->Step(kFrame);
   }
 
-  // True while the runner is still short of the track's end.
+  // True while the runner is still short of the track's end; always, in a level without one.
   bool Frame() {
     world->Step(kFrame);
-    return track && track->follow && track->object().transform().position().z < kLastZ;
+    if (!onTrack()) return true;
+    return track->follow && track->object().transform().position().z < kLastZ;
   }
+  bool onTrack() const { return track && track->path(); }
 
   // The same, and the level has not ended: its end saves the record and starts its show.
   bool SteadyFrame() { return Frame() && manager && !manager->levelEnded(); }
@@ -131,18 +133,16 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
     return level;
   };
   auto level = start();
-  if (!level->track) {
-    state.SkipWithError("the level has no runner on a track");
-    return;
-  }
-  // The second and third levels have no track yet: their runner stands at the start, and
-  // their frame is measured as it is.
-  const bool onTrack = level->track->path() != nullptr;
-  const float from = level->track->object().transform().position().z;
-  level->Frame();
-  if (onTrack && !(level->track->object().transform().position().z > from)) {
-    state.SkipWithError("the runner does not move");
-    return;
+  // Some levels have no track (the second and third, the tasks between runs): their frame is
+  // measured as it is, with the runner, if any, standing.
+  const bool onTrack = level->onTrack();
+  if (onTrack) {
+    const float from = level->track->object().transform().position().z;
+    level->Frame();
+    if (!(level->track->object().transform().position().z > from)) {
+      state.SkipWithError("the runner does not move");
+      return;
+    }
   }
   // The frame in which the level ends is timed but its allocations are not counted.
   std::size_t allocated = 0, counted = 0;
@@ -164,7 +164,7 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedLevelSteadyFrame)
     ->ArgName("level")
-    ->DenseRange(1, 4)
+    ->DenseRange(1, 10)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(1.0);
 
