@@ -25,6 +25,9 @@ struct SimOptions {
   std::optional<double> trace;
 };
 
+// Hands one event of an input script to the world, as the sim does when its time comes.
+void FireScriptEvent(World& world, const ScriptEvent& event);
+
 // Runs the game and returns its report; false (with `error`) when it cannot start.
 // The report, in this order: "frames", "time" (game seconds), "realTime", "scene"; "watch"
 // (each expression's value at the end); "trace" (with a trace interval only: one entry per

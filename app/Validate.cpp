@@ -145,7 +145,13 @@ std::vector<ContentError> ValidateContent(const std::filesystem::path& content,
     }
   }
   for (const ContentCheck& check : ContentChecks()) check.run(resources, errors);
-  if (warnings) *warnings = resources.warnings();
+  // The game's checks read templates again; a warning of a file read twice is said once.
+  if (warnings) {
+    warnings->clear();
+    std::set<std::string> said;
+    for (const ContentError& warning : resources.warnings())
+      if (said.insert(warning.ToString()).second) warnings->push_back(warning);
+  }
   return errors;
 }
 

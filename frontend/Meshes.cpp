@@ -6,8 +6,8 @@
 namespace zarq {
 namespace {
 
-constexpr int kSegments = 24;  // around a round shape
-constexpr int kRings = 12;     // from pole to pole of a sphere
+constexpr int kSegments = 16;  // around a round shape
+constexpr int kRings = 8;      // from pole to pole of a sphere
 
 void AddQuad(MeshData& mesh, Vec3 corner, Vec3 across, Vec3 up, Vec3 normal) {
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -94,8 +94,13 @@ MeshData BuildMesh(PrimitiveMesh mesh) {
     case PrimitiveMesh::Capsule:
       return Rounded(0.5f, 0.5f);
     case PrimitiveMesh::Plane: {
+      // A grid rather than one quad: its highlight is worked out at its vertices.
       MeshData plane;
-      AddQuad(plane, {-5, 0, -5}, {10, 0, 0}, {0, 0, 10}, {0, 1, 0});
+      constexpr int kCells = 10;
+      for (int x = 0; x < kCells; ++x)
+        for (int z = 0; z < kCells; ++z)
+          AddQuad(plane, {-5.0f + static_cast<float>(x), 0, -5.0f + static_cast<float>(z)},
+                  {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
       return plane;
     }
     case PrimitiveMesh::Quad: {

@@ -2,11 +2,20 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <utility>
+
 #include "frontend/Meshes.h"
 
 namespace zarq {
 namespace {
 
+// The primitives are small on the screen and the rasteriser may be the CPU: the light is
+// worked out per vertex, so each fragment at most fades its colour into the fog. Flat faces
+// come out the same as per pixel (their normal is constant) and the round shapes have enough
+// vertices for the shading to stay smooth. Small shapes take their fog per vertex too
+// (FOG_PER_VERTEX); across the ground's large ones a distance taken at the corners is far from
+// the one in between, so theirs stays per pixel.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,25 +25,6 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  // Scales are mostly uniform; the inverse-transpose is not worth a matrix per vertex.
-  vNormal = mat3(model) * aNormal;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kLitFragment = R"(
-precision mediump float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec3 uSunTravel;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -42,24 +32,54 @@ uniform vec3 uCamera;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uFogOn;
-out vec4 fragColor;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
 void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // Scales are mostly uniform; the inverse-transpose is not worth a matrix per vertex.
+  vNormal = mat3(model) * aNormal;
   vec3 n = normalize(vNormal);
   // Wrapped light keeps the shaded side readable, as a phone game's toon look does.
   float facing = dot(n, -uSunTravel);
   float diffuse = clamp(facing * 0.7 + 0.3, 0.0, 1.0);
-  vec3 h = normalize(-uSunTravel + normalize(uCamera - vWorld));
+  vec3 h = normalize(-uSunTravel + normalize(uCamera - world.xyz));
   float shine = pow(max(dot(n, h), 0.0), 24.0) * 0.25 * step(0.0, facing);
-  vec3 color = vColor.rgb * (uAmbient + uSunColor * diffuse) + uSunColor * shine;
+  vec3 color = aColor.rgb * (uAmbient + uSunColor * diffuse) + uSunColor * shine;
+  vWorld = world.xyz;
+#ifdef FOG_PER_VERTEX
   float fog = uFogOn * clamp((distance(uCamera, vWorld) - uFogRange.x) /
                              max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+  color = mix(color, uFogColor, fog);
+#endif
+  vColor = vec4(color, aColor.a);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+precision mediump float;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogOn;
+out vec4 fragColor;
+void main() {
+#ifdef FOG_PER_VERTEX
+  fragColor = vColor;
+#else
+  float fog = uFogOn * clamp((distance(uCamera, vWorld) - uFogRange.x) /
+                             max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
+#endif
 }
 )";
 
 constexpr const char* kShadowFragment = R"(
 precision mediump float;
-in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 out vec4 fragColor;
@@ -70,26 +90,29 @@ void main() {
 }
 )";
 
+// A view ray's direction is linear across the screen, so the corners work it out and each
+// pixel only normalises its share.
 constexpr const char* kSkyVertex = R"(
-out vec2 vScreen;
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vScreen = corner * 2.0 - 1.0;
-  gl_Position = vec4(vScreen, 1.0, 1.0);
+  vec2 screen = corner * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProjection * vec4(screen, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(screen, 1.0, 1.0);
+  vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(screen, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
 precision mediump float;
-in vec2 vScreen;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 fragColor;
 void main() {
-  vec4 nearPoint = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-  vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 direction = normalize(vDirection);
   float up = clamp(direction.y * 1.8 + 0.2, 0.0, 1.0);
   fragColor = vec4(mix(uHorizon, uTop, smoothstep(0.0, 1.0, sqrt(up))), 1.0);
 }
@@ -109,6 +132,23 @@ MeshData ShadowDisc() {
   return disc;
 }
 
+// Half the size of an instance's largest side (every primitive fits in a unit cube, the
+// plane in ten).
+float HalfExtent(const DrawInstance& instance, float meshSize) {
+  return meshSize *
+         std::max({glm::length(Vec3(instance.model[0])), glm::length(Vec3(instance.model[1])),
+                   glm::length(Vec3(instance.model[2]))});
+}
+
+// Larger than this (in world units, half a side), a shape's fog is worked out per pixel.
+constexpr float kSmallShape = 2.0f;
+
+// The mesh kinds from the ones usually small and near (the runner, pick-ups) to the ground,
+// so that what is drawn first hides the most of what follows.
+constexpr std::array<PrimitiveMesh, kMeshKinds - 1> kOpaqueOrder = {
+    PrimitiveMesh::Capsule, PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder,
+    PrimitiveMesh::Box,     PrimitiveMesh::Quad,   PrimitiveMesh::Plane};
+
 GLint Uniform(GLuint program, const char* name) {
   return glGetUniformLocation(program, name);
 }
@@ -121,10 +161,13 @@ void SetVec3(GLuint program, const char* name, Vec3 value) {
 
 std::unique_ptr<SceneDrawer> SceneDrawer::Create(std::string* error) {
   std::unique_ptr<SceneDrawer> drawer(new SceneDrawer());
+  const std::string perVertex = "#define FOG_PER_VERTEX\n";
   drawer->lit_ = MakeProgram(kLitVertex, kLitFragment, error);
+  drawer->litSmall_ =
+      MakeProgram((perVertex + kLitVertex).c_str(), (perVertex + kLitFragment).c_str(), error);
   drawer->shadow_ = MakeProgram(kLitVertex, kShadowFragment, error);
   drawer->sky_ = MakeProgram(kSkyVertex, kSkyFragment, error);
-  if (!drawer->lit_ || !drawer->shadow_ || !drawer->sky_) return nullptr;
+  if (!drawer->lit_ || !drawer->litSmall_ || !drawer->shadow_ || !drawer->sky_) return nullptr;
   drawer->skyArray_ = MakeVertexArray();
   for (std::size_t kind = 1; kind < kMeshKinds; ++kind)
     drawer->Upload(drawer->meshes_[kind], BuildMesh(static_cast<PrimitiveMesh>(kind)));
@@ -212,10 +255,37 @@ void SceneDrawer::Draw(const SceneFrame& frame, PixelSize viewport) {
     return;
   }
 
+  // Front to back: a software rasteriser's early depth test then skips the hidden fragments.
+  for (PrimitiveMesh kind : kOpaqueOrder) {
+    const auto index = static_cast<std::size_t>(kind);
+    const float meshSize = kind == PrimitiveMesh::Plane ? 5.0f : 0.5f;
+    const std::vector<DrawInstance>& instances = frame.meshes[index];
+    Sorted& sorted = sorted_[index];
+    sorted.order.clear();
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      const float extent = HalfExtent(instances[i], meshSize);
+      sorted.order.push_back(
+          {(frame.view.view * instances[i].model[3]).z - extent, extent > kSmallShape, i});
+    }
+    std::sort(sorted.order.begin(), sorted.order.end(),
+              [](const Sorted::Entry& a, const Sorted::Entry& b) { return a.depth < b.depth; });
+    sorted.small.clear();
+    sorted.large.clear();
+    for (const Sorted::Entry& entry : sorted.order)
+      (entry.large ? sorted.large : sorted.small).push_back(instances[entry.index]);
+  }
+  glUseProgram(litSmall_.get());
+  SetLighting(frame, litSmall_.get());
+  for (PrimitiveMesh kind : kOpaqueOrder) {
+    const auto index = static_cast<std::size_t>(kind);
+    DrawInstances(meshes_[index], sorted_[index].small);
+  }
   glUseProgram(lit_.get());
   SetLighting(frame, lit_.get());
-  for (std::size_t kind = 1; kind < kMeshKinds; ++kind)
-    DrawInstances(meshes_[kind], frame.meshes[kind]);
+  for (PrimitiveMesh kind : kOpaqueOrder) {
+    const auto index = static_cast<std::size_t>(kind);
+    DrawInstances(meshes_[index], sorted_[index].large);
+  }
   // The sky lies at the far plane: drawn after the scene, it shades only what shows of it.
   DrawSky(frame);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/Gl.h"
 #include "frontend/Meshes.h"
@@ -30,18 +31,32 @@ class SceneDrawer {
     GLsizei indexCount = 0;
   };
 
+  // One mesh's instances front to back, split by size. Kept between frames so sorting them
+  // allocates nothing once warm.
+  struct Sorted {
+    struct Entry {
+      float depth = 0.0f;  // of the nearest part, along the view
+      bool large = false;
+      std::size_t index = 0;
+    };
+    std::vector<Entry> order;
+    std::vector<DrawInstance> small;
+    std::vector<DrawInstance> large;
+  };
   SceneDrawer() = default;
   void Upload(GpuMesh& mesh, const MeshData& data);
   void DrawSky(const SceneFrame& frame);
   void DrawInstances(GpuMesh& mesh, const std::vector<DrawInstance>& instances);
   void SetLighting(const SceneFrame& frame, GLuint program);
 
-  GlProgram lit_;
+  GlProgram lit_;       // fog per pixel, for the large shapes
+  GlProgram litSmall_;  // fog per vertex
   GlProgram shadow_;
   GlProgram sky_;
   GlVertexArray skyArray_;
   std::array<GpuMesh, kMeshKinds> meshes_;
   GpuMesh shadowDisc_;
+  std::array<Sorted, kMeshKinds> sorted_;
 };
 
 }  // namespace zarq

@@ -1,8 +1,28 @@
 #include "frontend/Window.h"
 
+#include <sched.h>
+
+#include <cstdlib>
+#include <string>
+
 namespace zarq {
+namespace {
+
+// Mesa's software rasteriser starts a thread for every processor of the machine, even when
+// the program may run on only a few of them; its threads then take turns on those cores
+// instead of drawing. Ask for as many as the program may use, unless the user set a number.
+void MatchSoftwareRasteriserThreads() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+  const int cores = CPU_COUNT(&allowed);
+  if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 0);
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+  MatchSoftwareRasteriserThreads();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -85,6 +85,7 @@ class GameManager : public Component {
   LevelEndOfferType _offerType = LevelEndOfferType::Coin;
   int _X1X2Value = 1;
   bool musicStart = false;
+  bool stormStarted = false;
   Ref<SceneObject> rain;
   std::vector<Ref<SceneObject>> _collectGoldFX;
   int _collectGoldFXIndex = 0;
@@ -193,6 +194,9 @@ class GameManager : public Component {
   void LevelFailed(int colorInd);
   bool levelEnded() const { return levelEndDone_ || levelFinished; }
   void StartMusic();
+  // The thunderstorm: flashes of the sun and thunder, until the level scene goes. A level that
+  // wants it starts it, once, from a binding of its own.
+  void StartStorm();
 
   // Every view switch of the level, the player's and the stage events' too: `hide`'s object
   // is hidden and `show`'s shown, blended as `blend` says.

@@ -20,6 +20,12 @@ void GameManager::StartMusic() {
   musicStart = true;
 }
 
+void GameManager::StartStorm() {
+  if (stormStarted) return;
+  stormStarted = true;
+  StartRoutine(Thunder());
+}
+
 int GameManager::CurrentStageMusic() const {
   if (!_levelManager) return 0;
   const int i = _levelManager->stageIndex;

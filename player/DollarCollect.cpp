@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "level/GameManager.h"
 #include "level/Tags.h"
+#include "player/ZarqPlayerController.h"
 
 namespace zarq {
 
@@ -25,6 +26,9 @@ ZARQ_REGISTER(DollarCollect);
 
 void DollarCollect::OnStart() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
+  // A dollar placed from a template cannot name the level's runner: it flies to the runner's
+  // dollar keeper, as gems and keys go to theirs.
+  if (!dollarCollectorGO) dollarCollectorGO = Ref<SceneObject>(world().FindByName("DollarKeeper"));
 }
 
 void DollarCollect::OnTriggerEntered(Collider& other) {
@@ -34,6 +38,9 @@ void DollarCollect::OnTriggerEntered(Collider& other) {
   MakeKinematic();
   if (_gameManager && _gameManager->_makeNoise)
     _gameManager->_makeNoise->PlaySFX(sounds::DollarCollected);
+  // The runner carries what it collects: each dollar shows one more piece of its trail.
+  if (ZarqPlayerController* runner = other.object().GetComponent<ZarqPlayerController>())
+    runner->ActivateBodyPart(true);
 }
 
 void DollarCollect::OnFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 // A dollar on the track that chases a collector point: at once when the runner touches it, or,
-// for an automatic one, three seconds after it is allowed to go.
+// for an automatic one, three seconds after it is allowed to go. A dollar the runner touches
+// also shows one more piece of the runner's trail.
 #include "engine/content/TypeRegistry.h"
 #include "player/CollectType.h"
 #include "player/CollectibleType.h"

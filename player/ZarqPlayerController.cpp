@@ -273,11 +273,20 @@ void ZarqPlayerController::Enqueue(SceneObject& piece) {
   for (const Ref<SceneObject>& queued : dollarChildObjectsActive)
     if (queued.get() == &piece) return;
   dollarChildObjectsActive.emplace_back(piece);
+  ShowTrailCount();
 }
 
 void ZarqPlayerController::Dequeue(SceneObject& piece) {
   std::erase_if(dollarChildObjectsActive,
                 [&piece](const Ref<SceneObject>& queued) { return queued.get() == &piece; });
+  ShowTrailCount();
+}
+
+// The number over the trail is what the runner carries: the pieces queued behind it.
+void ZarqPlayerController::ShowTrailCount() {
+  if (!dollarCountText) return;
+  dollarCountText->text =
+      dollarChildObjectsActive.empty() ? "" : std::to_string(dollarChildObjectsActive.size());
 }
 
 void ZarqPlayerController::DetachBodyPart() {

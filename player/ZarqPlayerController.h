@@ -152,6 +152,7 @@ class ZarqPlayerController : public Component {
   // The queue holds the shown pieces, in the order they were shown.
   void Enqueue(SceneObject& piece);
   void Dequeue(SceneObject& piece);
+  void ShowTrailCount();
 };
 
 }  // namespace zarq

@@ -14,5 +14,5 @@ shoot() {
 }
 mkdir -p "$root/docs"
 shoot 330 swipe-to-run.jsonl level.png
-shoot 2460 finish-level.jsonl complete.png
+shoot 2760 finish-level.jsonl complete.png
 echo "readme-shots.sh: wrote docs/level.png and docs/complete.png"

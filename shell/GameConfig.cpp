@@ -1,5 +1,7 @@
 #include "shell/GameConfig.h"
 
+#include <algorithm>
+
 #include "engine/content/ContentChecks.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
@@ -55,10 +57,14 @@ ZARQ_CONTENT_CHECK(GameConfigIsComplete) {
     errors.push_back({file, "/gamePlayRPs", "needs at least three render pipelines"});
   if (config->levelOrder.empty())
     errors.push_back({file, "/levelOrder", "needs at least one level"});
-  if (config->minRandomLevelStart < 1 ||
-      config->minRandomLevelStart > static_cast<int>(config->levelOrder.size()))
-    errors.push_back(
-        {file, "/minRandomLevelStart", "must be between 1 and the number of levels in levelOrder"});
+  // Random mode picks from minRandomLevelStart to the last level: starting it at the last
+  // level would replay that one level for ever.
+  const int count = static_cast<int>(config->levelOrder.size());
+  const int highest = std::max(count - 1, 1);
+  if (config->minRandomLevelStart < 1 || config->minRandomLevelStart > highest)
+    errors.push_back({file, "/minRandomLevelStart",
+                      "must be between 1 and the number of levels in levelOrder less one (" +
+                          std::to_string(highest) + ")"});
 }
 
 }  // namespace zarq

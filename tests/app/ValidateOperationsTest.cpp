@@ -46,6 +46,7 @@ class ValidateOperations : public ::testing::Test {
       "gamePlayRPs": ["Config/RenderPipelines/Low", "Config/RenderPipelines/Medium",
                       "Config/RenderPipelines/High"],
       "minRandomLevelStart": 1, "levelOrder": [1]})");
+    Write("Levels/Lv1.json", R"({"name": "Lv1", "components": [{"type": "LevelManagerSimple"}]})");
   }
   void Write(const std::string& file, const std::string& text) {
     test::WriteFile(root_ / file, text);

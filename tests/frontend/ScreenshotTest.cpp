@@ -175,7 +175,7 @@ const ShotCase kShots[] = {
     // The whole first level, steered, to its end.
     {"complete_panel",
      "Splash",
-     2460,
+     2760,
      "finish-level.jsonl",
      {
          {"the next button", 0.25f, 0.645f, 0.75f, 0.72f, {250, 158, 41}, 40, 0.8f},

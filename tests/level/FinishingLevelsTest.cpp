@@ -2,6 +2,9 @@
 // to start, and each ends completed through its own section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,11 +55,18 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
        "X1X2GameController.order", "6", "StillCam"},
       {10, "", "SliderManagerFinish.isSliding", "false", "FinishCam"},
   };
+  // The saved record reaches each level at its place in the shipped order.
+  std::ifstream configFile(std::string(ZARQ_CONTENT_DIR) + "/Config/GameConfig.json");
+  const std::vector<int> order =
+      nlohmann::json::parse(configFile)["levelOrder"].get<std::vector<int>>();
   for (const Level& level : levels) {
+    const auto at = std::find(order.begin(), order.end(), level.number);
+    ASSERT_NE(at, order.end()) << level.number;
+    const int position = static_cast<int>(at - order.begin()) + 1;
     test::TempDir data("finishing");
     test::WriteFile(data.path() / "settings.json",
                     R"({"GameDatas": {"type": "string", "value": "{\"levelInd\":)" +
-                        std::to_string(level.number) + R"(}"}})");
+                        std::to_string(position) + R"(}"}})");
     std::istringstream script(swipe + level.extraInput);
     std::string error;
     auto events = ParseInputScript(script, &error);

@@ -6,6 +6,7 @@
 
 #include "engine/animation/SplineFollower.h"
 #include "engine/core/World.h"
+#include "engine/render/Text3D.h"
 #include "player/ConstantRotation.h"
 #include "player/IsActive.h"
 #include "player/TypeChanger.h"
@@ -44,6 +45,21 @@ class PlayerTrail : public ::testing::Test {
   World world_;
   ZarqPlayerController* player_ = nullptr;
 };
+
+TEST_F(PlayerTrail, TheNumberOverTheTrailCountsTheQueuedPieces) {
+  MakePieces(4);
+  Text3D& count = world_.CreateObject("Count").AddComponent<Text3D>();
+  player_->dollarCountText = Ref<Text3D>(count);
+  player_->ActivateBodyPart(true);
+  player_->ActivateBodyPart(true);
+  EXPECT_EQ(count.text, "2");
+  player_->activeBodyPartId = 1;
+  player_->ActivateBodyPart(true);  // already queued: still two
+  EXPECT_EQ(count.text, "2");
+  player_->DeactivateOneChild();
+  player_->DeactivateOneChild();
+  EXPECT_EQ(count.text, "");  // nothing carried, nothing shown
+}
 
 TEST_F(PlayerTrail, ShowingFiftyPiecesThenOneMoreShowsTheLastAgain) {
   MakePieces(50);

@@ -52,6 +52,25 @@ class RunnerLevel : public PlayerLevel {
   }
 };
 
+TEST_F(RunnerLevel, EachDollarTheRunnerTouchesShowsOneMoreTrailPiece) {
+  SceneObject& keeper = At("Lv1/ZarqPlayer/Keepers/DollarKeeper");
+  // Placed without a collector point, the third dollar takes the runner's keeper.
+  EXPECT_EQ(At("Lv1/Stage1/Content/Dollar3").GetComponent<DollarCollect>()->dollarCollectorGO.get(),
+            &keeper);
+  Swipe(21.0f);
+  input().PointerUp({561.0f, 400.0f});
+  Swipe(-21.0f);  // back to the centre line, where the dollars are
+  input().PointerUp({519.0f, 400.0f});
+  RunTo(7.0f);
+  EXPECT_TRUE(player().dollarChildObjectsActive.empty());
+  RunTo(12.0f);
+  ASSERT_EQ(player().dollarChildObjectsActive.size(), 3u);
+  EXPECT_EQ(player().activeBodyPartId, 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(At("Lv1/ZarqPlayer/Trail/Dollar" + std::to_string(i)).shownInHierarchy()) << i;
+  EXPECT_FALSE(At("Lv1/ZarqPlayer/Trail/Dollar3").shownInHierarchy());
+}
+
 TEST_F(RunnerLevel, ASwipeRunsTheRunnerThroughTheFirstStagesPickUps) {
   const std::string content = "Lv1/Stage1/Content/";
   SceneObject& gemCentre = At(content + "GemCentre");

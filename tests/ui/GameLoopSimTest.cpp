@@ -4,6 +4,7 @@
 // portrait phone.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/Platform.h"
@@ -62,9 +63,17 @@ const char* kSwipe = R"(
 {"t": 6.2, "pointer": "up", "x": 480, "y": 600}
 )";
 
+// The first level's golden playthrough, which finishes it clear of its hazards.
+std::string FirstLevelFinished() {
+  std::ifstream file(std::string(ZARQ_TEST_FIXTURES) + "/../playthroughs/Lv1.finish.jsonl");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {
-  // The level is complete at about 23 s; its panel opens 1.5 s later.
-  const Json atPanel = RunShipped(kSwipe, 25.5);
+  // The level is complete at about 43 s; its panel opens 1.5 s later.
+  const Json atPanel = RunShipped(FirstLevelFinished(), 45.5);
   const std::vector<std::string> panel = Texts(atPanel);
   EXPECT_TRUE(Has(panel, "LEVEL COMPLETE"));
   EXPECT_TRUE(Has(panel, "10"));  // the level's gems
@@ -74,20 +83,20 @@ TEST(GameLoopSimTest, ALevelIsCompletedTheNextLoadedAndAFailedOneRetried) {
   EXPECT_EQ(saved["levelInd"], 2);
   EXPECT_EQ(saved["gemCount"], 10);
 
-  const std::string script = std::string(kSwipe) + R"(
-{"t": 26.0, "press": "ZarqPrefab/GameUI/LevelComplete/Continue/NextButton"}
-{"t": 29.0, "key": "J", "down": true}
-{"t": 29.1, "key": "J", "down": false}
-{"t": 29.2, "key": "J", "down": true}
-{"t": 29.3, "key": "J", "down": false}
-{"t": 31.0, "press": "ZarqPrefab/GameUI/GameOver/Continue/RetryButton"}
+  const std::string script = FirstLevelFinished() + R"(
+{"t": 46.0, "press": "ZarqPrefab/GameUI/LevelComplete/Continue/NextButton"}
+{"t": 49.0, "key": "J", "down": true}
+{"t": 49.1, "key": "J", "down": false}
+{"t": 49.2, "key": "J", "down": true}
+{"t": 49.3, "key": "J", "down": false}
+{"t": 51.0, "press": "ZarqPrefab/GameUI/GameOver/Continue/RetryButton"}
 )";
-  const Json failed = RunShipped(script, 30.9);
+  const Json failed = RunShipped(script, 50.9);
   EXPECT_TRUE(Has(Texts(failed), "Level Failed"));
   EXPECT_TRUE(Has(Texts(failed), "LEVEL 2"));
 
   const Json end =
-      RunShipped(script, 33.0, {"ZarqPrefab.currentLevelInd", "ZarqPrefab.levelRestartCount"});
+      RunShipped(script, 53.0, {"ZarqPrefab.currentLevelInd", "ZarqPrefab.levelRestartCount"});
   EXPECT_EQ(end["watch"]["ZarqPrefab.currentLevelInd"], 2);
   EXPECT_EQ(end["watch"]["ZarqPrefab.levelRestartCount"], 1);  // kept by the retry
   std::vector<std::string> story;
