@@ -12,6 +12,7 @@ void SoundPool::OnCreated() {
   const std::size_t count = static_cast<std::size_t>(std::max(_sourceCount, 0));
   _sources.assign(count, {});
   _audiotagss.assign(count, {});
+  startedNow_.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     SceneObject* made = SpawnAudioSource(object());
     if (!made) break;  // the template is missing; the log says why
@@ -20,14 +21,14 @@ void SoundPool::OnCreated() {
   }
 }
 
-AudioSource* SoundPool::ChooseSource(int id, const std::vector<AudioSource*>& startedNow) {
+AudioSource* SoundPool::ChooseSource(int id) {
   AudioSource* first = nullptr;
   for (std::size_t i = 0; i < _sources.size(); ++i) {
     AudioSource* source = _sources[i].get();
     if (!source) continue;
     if (!first) first = source;
     // Two entries of one id sound together: the second must not cut off the first.
-    if (std::find(startedNow.begin(), startedNow.end(), source) != startedNow.end()) continue;
+    if (std::find(startedNow_.begin(), startedNow_.end(), source) != startedNow_.end()) continue;
     AudioTag* tag = i < _audiotagss.size() ? _audiotagss[i].get() : nullptr;
     if (!source->isPlaying()) {
       if (tag) tag->_id = id;
@@ -45,10 +46,10 @@ AudioSource* SoundPool::ChooseSource(int id, const std::vector<AudioSource*>& st
 void SoundPool::PlaySFX(int id) {
   const GameDatas* saved = SavedSettings(_zarqPrefab.get());
   if (id == 0 || !saved || !saved->soundOn) return;
-  std::vector<AudioSource*> startedNow;
+  startedNow_.clear();
   for (AudioClipsZarq& entry : AudioList) {
     if (entry.id != id || entry.clip.empty()) continue;
-    AudioSource* source = ChooseSource(id, startedNow);
+    AudioSource* source = ChooseSource(id);
     if (!source) return;
     source->volume = entry.volume * sfxVolume * saved->soundFXVolume;
     source->loop = entry.loop;
@@ -58,7 +59,7 @@ void SoundPool::PlaySFX(int id) {
     source->clip = *entry.PickClip(world().random());
     source->soundId = id;
     source->Play();
-    startedNow.push_back(source);
+    startedNow_.push_back(source);
   }
 }
 

@@ -44,7 +44,11 @@ class SoundPool : public Component {
   }
 
  private:
-  AudioSource* ChooseSource(int id, const std::vector<AudioSource*>& startedNow);
+  AudioSource* ChooseSource(int id);
+
+  // The sources PlaySFX has started for the id it plays, kept from call to call so that a
+  // sound costs no allocation.
+  std::vector<AudioSource*> startedNow_;
 };
 
 }  // namespace zarq

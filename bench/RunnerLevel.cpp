@@ -6,7 +6,8 @@
 // then loaded afresh outside the timing. Target: well under a 60 Hz frame (16.7 ms).
 //
 // Also one steady frame of each shipped level as it is, running after the first swipe, with
-// the heap allocations it makes (the target is none).
+// the heap allocations it makes (the target is none). A level without a track ("on track" 0)
+// is measured as it plays, its runner, if it has one, standing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -82,11 +83,13 @@ class RunnerLevel {
     world->Step(kFrame);
   }
 
-  // True while the runner is still short of the track's end.
+  // True while the runner is still short of the track's end; always, in a level without one.
   bool Frame() {
     world->Step(kFrame);
-    return track && track->follow && track->object().transform().position().z < kLastZ;
+    if (!onTrack()) return true;
+    return track->follow && track->object().transform().position().z < kLastZ;
   }
+  bool onTrack() const { return track && track->path(); }
 
   // The same, and the level has not ended: its end saves the record and starts its show.
   bool SteadyFrame() { return Frame() && manager && !manager->levelEnded(); }
@@ -105,9 +108,8 @@ void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
   double pairs = 0;
   std::size_t allocated = 0;
   for (auto _ : state) {
-    const std::size_t before = zarq::bench::allocations;
-    const bool running = level->Frame();
-    allocated += zarq::bench::allocations - before;
+    bool running = false;
+    allocated += zarq::bench::CountAllocations([&] { running = level->Frame(); });
     pairs += static_cast<double>(level->world->service<zarq::Physics>().triggerPairCount());
     if (!running) {
       state.PauseTiming();
@@ -131,23 +133,24 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
     return level;
   };
   auto level = start();
-  if (!level->track) {
-    state.SkipWithError("the level has no runner on a track");
-    return;
-  }
-  const float from = level->track->object().transform().position().z;
-  level->Frame();
-  if (!(level->track->object().transform().position().z > from)) {
-    state.SkipWithError("the runner does not move");
-    return;
+  // Some levels have no track (the second and third, the tasks between runs): their frame is
+  // measured as it is, with the runner, if any, standing.
+  const bool onTrack = level->onTrack();
+  if (onTrack) {
+    const float from = level->track->object().transform().position().z;
+    level->Frame();
+    if (!(level->track->object().transform().position().z > from)) {
+      state.SkipWithError("the runner does not move");
+      return;
+    }
   }
   // The frame in which the level ends is timed but its allocations are not counted.
   std::size_t allocated = 0, counted = 0;
   for (auto _ : state) {
-    const std::size_t before = zarq::bench::allocations;
-    const bool running = level->SteadyFrame();
+    bool running = false;
+    const std::size_t made = zarq::bench::CountAllocations([&] { running = level->SteadyFrame(); });
     if (running) {
-      allocated += zarq::bench::allocations - before;
+      allocated += made;
       ++counted;
     } else {
       state.PauseTiming();
@@ -157,10 +160,11 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
   }
   state.counters["allocs/frame"] =
       static_cast<double>(allocated) / static_cast<double>(std::max<std::size_t>(counted, 1));
+  state.counters["on track"] = onTrack ? 1 : 0;
 }
 BENCHMARK(BM_ShippedLevelSteadyFrame)
     ->ArgName("level")
-    ->DenseRange(1, 3)
+    ->DenseRange(1, 10)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(1.0);
 

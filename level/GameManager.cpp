@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/GiveMeTheMusic.h"
 #include "audio/MakeNoiseZarq.h"
@@ -37,6 +38,7 @@
 #include "minigames/L2Controller.h"
 #include "minigames/L3Controller.h"
 #include "minigames/WomanBigController.h"
+#include "player/Collector.h"
 #include "player/ZarqPlayerController.h"
 #include "shell/Black.h"
 #include "shell/QualityManager.h"
@@ -378,6 +380,19 @@ void GameManager::SetUpPlayer() {
   if (!player) return;
   if (_PlayerVoice) _PlayerVoice->_player = Ref<ZarqPlayerController>(player);
   player->Setup();
+  ReserveKeeperRoom();
+}
+
+// Every gem and key of the level may end up under its keeper, mid-run: room for them all now.
+void GameManager::ReserveKeeperRoom() {
+  std::size_t gems = 0, keys = 0;
+  for (const Collector* collector : world().FindAll<Collector>(true)) {
+    if (collector->_collectibleType == CollectibleType::Gem) ++gems;
+    if (collector->_collectibleType == CollectibleType::Key) ++keys;
+  }
+  for (const auto& [name, count] : {std::pair{"GemKeeper", gems}, std::pair{"KeyKeeper", keys}})
+    if (SceneObject* keeper = world().FindByName(name))
+      keeper->ReserveChildren(keeper->children().size() + count);
 }
 
 // The rig follows the runner from the first frame, with the level's default view until the

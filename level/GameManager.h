@@ -262,6 +262,7 @@ class GameManager : public Component {
   void BuildStages();
   void WireStage(SceneObject& stageObject, int index);
   void SetUpPlayer();
+  void ReserveKeeperRoom();
   void SetUpFollowCamera();
   void ResetCounters();
   void PlaceStaticZombies(int stage);

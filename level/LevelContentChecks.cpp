@@ -47,8 +47,20 @@ std::string LevelPath(int number) {
 }
 
 // Where in a file's trees a component is: "/Lv1/Stage1/Content/Row#EventingScript".
+// Appended: GCC 12's optimiser warns falsely on a short literal put in front of a string.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
 std::string At(const Component& component) {
-  return "/" + component.object().path() + "#" + component.type().name;
+  std::string at = "/";
+  at += component.object().path();
+  at += '#';
+  at += component.type().name;
+  return at;
 }
 
 // The content's configuration, or nothing when it has none or it cannot be read (its
@@ -150,7 +162,7 @@ ZARQ_CONTENT_CHECK(StagesCarryTheirSetUp) {
         if (!stage)
           errors.push_back({file, pointer, "names no stage object"});
         else if (!stage->GetComponent<StageSetupSimple>())
-          errors.push_back({file, pointer, "\"" + stage->path() + "\" has no StageSetupSimple"});
+          errors.push_back({file, pointer, Quoted(stage->path()) + " has no StageSetupSimple"});
       }
   });
 }

@@ -36,8 +36,13 @@ void UFOCollisionChecker::OnTriggerEntered(Collider& other) {
   world().log().Info("Değdi");
   if (_X1X2GameController) {
     int& order = _X1X2GameController->order;
-    if (_gameManager && _gameManager->_gameUIManager)
-      _gameManager->_gameUIManager->ShowImportantMessage("X" + std::to_string(order));
+    if (_gameManager && _gameManager->_gameUIManager) {
+      // Appended, not "X" + number: GCC 12's optimiser warns falsely on a short literal put
+      // in front of a string, which fails the release build.
+      std::string message = "X";
+      message += std::to_string(order);
+      _gameManager->_gameUIManager->ShowImportantMessage(message);
+    }
     ++order;
   }
   StartRoutine(Die());

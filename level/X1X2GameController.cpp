@@ -48,7 +48,10 @@ void FindEnders(const SceneObject& object, LevelEnders& found) {
 void CheckRun(const std::string& file, const SceneObject& object,
               std::vector<ContentError>& errors) {
   if (const X1X2GameController* run = object.GetComponent<X1X2GameController>()) {
-    const std::string where = "\"" + object.path() + "\": the multiplier run ";
+    // Appended: GCC 12's optimiser warns falsely on a short literal put in front of a string.
+    std::string where = "\"";
+    where += object.path();
+    where += "\": the multiplier run ";
     if (!run->_UFOSHolder)
       errors.push_back({file, "", where + "needs _UFOSHolder, the saucers' parent"});
     if (!run->_stillCamHolder || !run->_stillCamHolder->GetComponent<SmoothUFOFollower>())

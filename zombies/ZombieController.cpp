@@ -288,7 +288,9 @@ void ZombieController::CheckCloserEnemy() {
 void ZombieController::PlanPathTo(Vec3 target) {
   NavAgent& agent = *_agent;
   WalkableArea* area = agent.area ? agent.area.get() : world().FindFirst<WalkableArea>();
-  NavPath path;
+  NavPath& path = plannedPath_;
+  path.corners.clear();
+  path.status = NavPathStatus::Invalid;
   if (area && area->CalculatePath(transform().position(), target, path) &&
       path.status == NavPathStatus::Complete) {
     agent.SetPath(path);

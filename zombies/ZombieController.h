@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/navigation/NavPath.h"
 #include "zombies/BossZombieLives.h"
 #include "zombies/TargetBodyPart.h"
 #include "zombies/ZombieBehaviour.h"
@@ -125,6 +126,9 @@ class ZombieController : public Component {
   float ColliderHeight() const;
   void Death(bool player);
   void PlaySound(int id);
+
+  // The last planned path, kept so that planning every few frames reuses its corners.
+  NavPath plannedPath_;
 };
 
 }  // namespace zarq

@@ -35,6 +35,10 @@ bool HasPath(const SceneObject& object, std::string_view path) {
   return path.empty();
 }
 
+// Room for a few sessions' sources and clips, named by path.
+constexpr std::size_t kNameRoom = 1024;
+constexpr std::size_t kNameTextRoom = 64 * 1024;
+
 // Room for about an hour of a session's records before a frame has to grow them.
 constexpr std::size_t kRecordRoom = 4096;
 
@@ -55,21 +59,39 @@ const char* KindName(SoundEvent::Kind kind) {
 Audio::Audio(const Time& time) : time_(time) {
   soundRecords_.reserve(kRecordRoom);
   musicRecords_.reserve(kRecordRoom);
-  names_.reserve(256);
+  names_.reserve(kNameRoom);
+  text_.reserve(kNameTextRoom);
 }
 
 std::uint32_t Audio::NameOf(std::string_view name) {
   // A level names a few dozen sources and clips, and records a few sounds a second.
   for (std::size_t i = 0; i < names_.size(); ++i)
-    if (names_[i] == name) return static_cast<std::uint32_t>(i);
-  names_.emplace_back(name);
+    if (Named(static_cast<std::uint32_t>(i)) == name) return static_cast<std::uint32_t>(i);
+  names_.push_back({static_cast<std::uint32_t>(text_.size()), 0});
+  text_.append(name);
+  names_.back().size = static_cast<std::uint32_t>(text_.size() - names_.back().offset);
   return static_cast<std::uint32_t>(names_.size() - 1);
+}
+
+std::string_view Audio::Named(std::uint32_t name) const {
+  return std::string_view(text_).substr(names_[name].offset, names_[name].size);
+}
+
+// As SceneObject::path builds it, without the strings in between.
+void Audio::AppendPath(const SceneObject& object) {
+  if (const SceneObject* parent = object.parent()) {
+    AppendPath(*parent);
+    text_.push_back('/');
+  }
+  text_.append(object.name);
 }
 
 std::uint32_t Audio::PathOf(const SceneObject& object) {
   for (std::size_t i = 0; i < names_.size(); ++i)
-    if (HasPath(object, names_[i])) return static_cast<std::uint32_t>(i);
-  names_.push_back(object.path());
+    if (HasPath(object, Named(static_cast<std::uint32_t>(i)))) return static_cast<std::uint32_t>(i);
+  names_.push_back({static_cast<std::uint32_t>(text_.size()), 0});
+  AppendPath(object);
+  names_.back().size = static_cast<std::uint32_t>(text_.size() - names_.back().offset);
   return static_cast<std::uint32_t>(names_.size() - 1);
 }
 
@@ -102,8 +124,10 @@ void Audio::Record(SoundEvent::Kind kind, const AudioSource& source, int playId,
 }
 
 SoundEvent Audio::EventOf(const SoundRecord& record) const {
-  return {record.kind,         record.t,      names_[record.path], record.playId, record.sound,
-          names_[record.clip], record.volume, record.pitch,        record.loop,   record.oneShot};
+  return {record.kind,   record.t,     std::string(Named(record.path)),
+          record.playId, record.sound, std::string(Named(record.clip)),
+          record.volume, record.pitch, record.loop,
+          record.oneShot};
 }
 
 const std::vector<SoundEvent>& Audio::sounds() const {
@@ -115,8 +139,8 @@ const std::vector<SoundEvent>& Audio::sounds() const {
 const std::vector<MusicSample>& Audio::music() const {
   for (std::size_t i = music_.size(); i < musicRecords_.size(); ++i) {
     const MusicRecord& record = musicRecords_[i];
-    music_.push_back({record.t, names_[record.path], names_[record.clip], record.volume,
-                      record.pitch, record.playing});
+    music_.push_back({record.t, std::string(Named(record.path)), std::string(Named(record.clip)),
+                      record.volume, record.pitch, record.playing});
   }
   return music_;
 }

@@ -106,11 +106,21 @@ class Audio : public Service {
     float pitch;
     bool playing;
   };
+  // Where a name's characters are in `text_`.
+  struct Name {
+    std::uint32_t offset;
+    std::uint32_t size;
+  };
   std::uint32_t NameOf(std::string_view name);
   std::uint32_t PathOf(const SceneObject& object);
+  std::string_view Named(std::uint32_t name) const;
+  void AppendPath(const SceneObject& object);
   SoundEvent EventOf(const SoundRecord& record) const;
 
-  std::vector<std::string> names_;
+  // The names of sources and clips, one after another in reserved room: the first sound of a
+  // source or clip allocates nothing either.
+  std::string text_;
+  std::vector<Name> names_;
   std::vector<SoundRecord> soundRecords_;
   std::vector<MusicRecord> musicRecords_;
   // Written out from the records when asked for.

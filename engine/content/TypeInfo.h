@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -77,13 +78,23 @@ enum HookFlag : unsigned {
   kHookTriggerStays = 1u << 3,
 };
 
+// Runs one kind of hook over the components of one type that follow each other in a hook
+// list from `at`, as the World would one by one; returns where the run of that type ends.
+using HookRun = std::size_t (*)(const std::vector<Component*>& list, std::size_t at);
+
 struct TypeInfo {
   std::string name;
+  const std::type_info* cppType = nullptr;
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
   std::function<void*(Component&)> self;
   std::function<bool(const Component&)> isInstance;
   unsigned hooks = 0;
+  // Each hook called directly, so that a scene of many components of one type pays no
+  // virtual call each; null where the type's hook cannot be named from outside.
+  HookRun frameRun = nullptr;
+  HookRun physicsStepRun = nullptr;
+  HookRun afterFrameRun = nullptr;
   bool registered = false;
   std::vector<FieldInfo> fields;
   std::vector<Operation> operations;

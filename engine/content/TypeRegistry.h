@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -149,6 +150,38 @@ unsigned HooksOf() {
   return hooks;
 }
 
+// The World's checks for each component, then the type's own hook by name, not through the
+// virtual table. The list is read again at each step: a hook may add components to it.
+template <class T, class Call>
+std::size_t RunHooksOfType(const std::vector<Component*>& list, std::size_t at, Call call) {
+  const TypeInfo* type = &list[at]->type();
+  for (; at < list.size(); ++at) {
+    Component* component = list[at];
+    if (&component->type() != type || !component->exactType()) break;
+    if (component->isActive() && !component->beingDestroyed() && component->started())
+      call(*static_cast<T*>(component));
+  }
+  return at;
+}
+
+template <class T>
+void SetHookRuns(TypeInfo& info) {
+  if constexpr (!std::is_abstract_v<T>) {  // else no component is exactly one
+    if constexpr (requires(T & t) { t.T::OnFrame(); })
+      info.frameRun = [](const std::vector<Component*>& list, std::size_t at) {
+        return RunHooksOfType<T>(list, at, [](T& c) { c.T::OnFrame(); });
+      };
+    if constexpr (requires(T & t) { t.T::OnPhysicsStep(); })
+      info.physicsStepRun = [](const std::vector<Component*>& list, std::size_t at) {
+        return RunHooksOfType<T>(list, at, [](T& c) { c.T::OnPhysicsStep(); });
+      };
+    if constexpr (requires(T & t) { t.T::OnAfterFrame(); })
+      info.afterFrameRun = [](const std::vector<Component*>& list, std::size_t at) {
+        return RunHooksOfType<T>(list, at, [](T& c) { c.T::OnAfterFrame(); });
+      };
+  }
+}
+
 // The type's entry, made on first use: how to make, copy and recognise one. Its fields and
 // operations come from TypeOf, which the entry alone does not need, so that two types that
 // refer to each other can describe themselves.
@@ -172,6 +205,8 @@ TypeInfo& TypeEntry() {
         return dynamic_cast<const T*>(&component) != nullptr;
     };
     info.hooks = HooksOf<T>();
+    info.cppType = &typeid(T);
+    SetHookRuns<T>(info);
     return info;
   }();
   return type;

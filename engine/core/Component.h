@@ -36,6 +36,10 @@ class Component : public Referable {
   bool isActive() const { return active_; }
   // True while the World tears it down: no hook but "destroyed" reaches it any more.
   bool beingDestroyed() const { return doomed_; }
+  // Its start hook has run.
+  bool started() const { return started_; }
+  // Its type entry is its own class's, not a base's: its hooks may be called by name.
+  bool exactType() const { return exactType_; }
 
   // Hooks. Override what the component needs; the frame hooks of a type cost nothing
   // when it does not override them.
@@ -83,6 +87,7 @@ class Component : public Referable {
   bool startQueued_ = false;
   bool destroyPending_ = false;  // queued: it still runs until the end of the frame
   bool doomed_ = false;          // being torn down
+  bool exactType_ = false;
 };
 
 }  // namespace zarq

@@ -45,9 +45,23 @@ RoutineScheduler::~RoutineScheduler() {
     if (state->top) state->top.destroy();
 }
 
+// Room for a level's routines, made when the first one starts, so that starting and ending
+// routines while it plays allocates nothing.
+void RoutineScheduler::MakeRoom() {
+  constexpr std::size_t kRoom = 256;
+  storage_.reserve(kRoom);
+  spare_.reserve(kRoom);
+  order_.reserve(kRoom);
+  for (std::size_t i = 0; i < kRoom; ++i) {
+    storage_.push_back(std::make_unique<RoutineState>());
+    spare_.push_back(storage_.back().get());
+  }
+}
+
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
+  if (storage_.empty()) MakeRoom();
   RoutineState* state;
   if (spare_.empty()) {
     storage_.push_back(std::make_unique<RoutineState>());

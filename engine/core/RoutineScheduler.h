@@ -51,6 +51,7 @@ class RoutineScheduler {
   void Resume(RoutineState& state);
   void Finish(RoutineState& state);
   void Compact();
+  void MakeRoom();
   RoutineState* FindRunning(RoutineId id) const;
 
   const Time& time_;

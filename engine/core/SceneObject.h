@@ -37,6 +37,8 @@ class SceneObject : public Referable {
 
   SceneObject* parent() const { return parent_; }
   const std::vector<SceneObject*>& children() const { return children_; }
+  // Room for `count` children, so that gaining them while the game plays allocates nothing.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   SceneObject& root();
   // Re-parents under `parent` (nullptr: top level), keeping the world pose or the local one.
   void SetParent(SceneObject* parent, bool keepWorldPose = true);
@@ -84,8 +86,9 @@ class SceneObject : public Referable {
   void VisitTree(bool includeHidden, const Visit& visit) const;
 
   World* world_;
-  Transform transform_;
+  // Next to the local pose, so that walking up a chain of poses reads one line an object.
   SceneObject* parent_ = nullptr;
+  Transform transform_;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   int stayListeners_ = 0;

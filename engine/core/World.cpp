@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 namespace zarq {
 namespace {
@@ -22,6 +23,21 @@ void RunHooks(const std::vector<Component*>& list, Hook hook) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     Component* component = list[i];
     if (component->isActive() && !component->beingDestroyed()) hook(*component);
+  }
+}
+
+// The same for the frame's own hooks, a run of components of one type at a time where the
+// type can call its hook by name.
+template <class Hook>
+void RunHooks(const std::vector<Component*>& list, HookRun TypeInfo::*run, Hook hook) {
+  for (std::size_t i = 0; i < list.size();) {
+    Component* component = list[i];
+    if (const HookRun byType = component->type().*run; byType && component->exactType()) {
+      i = byType(list, i);
+      continue;
+    }
+    if (component->isActive() && !component->beingDestroyed()) hook(*component);
+    ++i;
   }
 }
 
@@ -99,6 +115,7 @@ void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
 void World::Enlist(Component& component) {
   component.creationIndex_ = nextCreationIndex_++;
   if (!component.type_) component.type_ = &TypeOf<Component>();
+  component.exactType_ = component.type_->cppType && typeid(component) == *component.type_->cppType;
   allComponents_.push_back(&component);
   const unsigned hooks = component.type_->hooks;
   if (hooks & kHookFrame) frameHooks_.push_back(&component);
@@ -305,7 +322,7 @@ void World::Step(double realDelta) {
   for (const auto& service : services_) service->BeginFrame(*this);
   for (int i = 0; i < steps; ++i) {
     time_.BeginPhysicsStep();
-    RunHooks(physicsHooks_, [](Component& c) {
+    RunHooks(physicsHooks_, &TypeInfo::physicsStepRun, [](Component& c) {
       if (c.started_) c.OnPhysicsStep();
     });
     for (const auto& service : services_) service->PhysicsStep(*this);
@@ -313,14 +330,14 @@ void World::Step(double realDelta) {
     time_.EndPhysicsStep();
   }
   RunStarts();
-  RunHooks(frameHooks_, [](Component& c) {
+  RunHooks(frameHooks_, &TypeInfo::frameRun, [](Component& c) {
     if (c.started_) c.OnFrame();
   });
   routines_.ResumeFrameWaiters();
   calls_.RunDue();
   for (const auto& service : services_) service->Animate(*this);
   for (const auto& service : services_) service->Tween(*this);
-  RunHooks(afterFrameHooks_, [](Component& c) {
+  RunHooks(afterFrameHooks_, &TypeInfo::afterFrameRun, [](Component& c) {
     if (c.started_) c.OnAfterFrame();
   });
   for (const auto& service : services_) service->Cameras(*this);

@@ -192,9 +192,22 @@ S& World::service() const {
 
 template <class T>
 T* World::FindFirst() const {
-  for (T* candidate : FindAll<T>(false))
-    if (candidate->isActive()) return candidate;
-  return nullptr;
+  // FindAll's order without its list: components look each other up when they start, and a
+  // stage shown mid-run starts many.
+  T* found = nullptr;
+  for (SceneObject* root : roots_) {
+    root->VisitTree(false, [&](const SceneObject& object) {
+      if (found) return false;
+      for (const auto& component : object.components())
+        if (auto* match = dynamic_cast<T*>(component.get()); match && match->isActive()) {
+          found = match;
+          return false;
+        }
+      return true;
+    });
+    if (found) break;
+  }
+  return found;
 }
 
 template <class T>

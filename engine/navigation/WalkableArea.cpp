@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <queue>
 
 #include "engine/core/SceneObject.h"
 
@@ -154,7 +154,7 @@ bool WalkableArea::Clear(Vec3 from, Vec3 to) const {
 
 // A* over the cells, eight ways (a corner is cut only where both sides are walkable). When the
 // goal cannot be reached, the path leads to the reached cell nearest to it.
-std::vector<WalkableArea::Cell> WalkableArea::Search(Cell start, Cell goal, bool& reached) const {
+void WalkableArea::Search(Cell start, Cell goal, bool& reached) {
   const auto index = [&](Cell c) { return static_cast<std::size_t>(c.z * columns_ + c.x); };
   const auto estimate = [&](Cell c) {
     const float dx = static_cast<float>(std::abs(c.x - goal.x));
@@ -162,19 +162,28 @@ std::vector<WalkableArea::Cell> WalkableArea::Search(Cell start, Cell goal, bool
     return std::max(dx, dz) + (std::sqrt(2.0f) - 1.0f) * std::min(dx, dz);
   };
   const std::size_t count = walkable_.size();
-  std::vector<float> cost(count, std::numeric_limits<float>::max());
-  std::vector<std::int64_t> from(count, -1);
-  std::vector<std::uint8_t> closed(count, 0);
-  using Entry = std::pair<float, std::size_t>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  std::vector<float>& cost = cost_;
+  std::vector<std::int64_t>& from = from_;
+  std::vector<std::uint8_t>& closed = closed_;
+  cost.assign(count, std::numeric_limits<float>::max());
+  from.assign(count, -1);
+  closed.assign(count, 0);
+  // A binary heap, the least estimate on top, as a priority queue keeps it.
+  std::vector<std::pair<float, std::size_t>>& open = open_;
+  open.clear();
+  const auto push = [&](std::pair<float, std::size_t> entry) {
+    open.push_back(entry);
+    std::push_heap(open.begin(), open.end(), std::greater<>());
+  };
   cost[index(start)] = 0.0f;
-  open.push({estimate(start), index(start)});
+  push({estimate(start), index(start)});
   std::size_t nearest = index(start);
   float nearestEstimate = estimate(start);
   reached = false;
   while (!open.empty()) {
-    const std::size_t current = open.top().second;
-    open.pop();
+    const std::size_t current = open.front().second;
+    std::pop_heap(open.begin(), open.end(), std::greater<>());
+    open.pop_back();
     if (closed[current]) continue;
     closed[current] = 1;
     const Cell c{static_cast<int>(current % static_cast<std::size_t>(columns_)),
@@ -199,10 +208,11 @@ std::vector<WalkableArea::Cell> WalkableArea::Search(Cell start, Cell goal, bool
         if (through >= cost[index(next)]) continue;
         cost[index(next)] = through;
         from[index(next)] = static_cast<std::int64_t>(current);
-        open.push({through + estimate(next), index(next)});
+        push({through + estimate(next), index(next)});
       }
   }
-  std::vector<Cell> cells;
+  std::vector<Cell>& cells = cells_;
+  cells.clear();
   for (std::int64_t at = static_cast<std::int64_t>(nearest); at >= 0;
        at = from[static_cast<std::size_t>(at)]) {
     const auto i = static_cast<std::size_t>(at);
@@ -210,7 +220,6 @@ std::vector<WalkableArea::Cell> WalkableArea::Search(Cell start, Cell goal, bool
                      static_cast<int>(i / static_cast<std::size_t>(columns_))});
   }
   std::reverse(cells.begin(), cells.end());
-  return cells;
 }
 
 bool WalkableArea::CalculatePath(Vec3 from, Vec3 to, NavPath& path) {
@@ -225,13 +234,15 @@ bool WalkableArea::CalculatePath(Vec3 from, Vec3 to, NavPath& path) {
   Vec3 begin = Walkable(fromCell.x, fromCell.z) ? from : CentreOf(start);
   begin.y = height;
   bool reached = false;
-  const std::vector<Cell> cells = Search(start, goal, reached);
+  Search(start, goal, reached);
+  const std::vector<Cell>& cells = cells_;
   const Cell toCell = CellOf(to);
   const bool onArea = Walkable(toCell.x, toCell.z);
   Vec3 end = reached && onArea ? to : CentreOf(cells.back());
   end.y = height;
   // Pull the cell path straight: from each corner, on to the farthest point still in sight.
-  std::vector<Vec3> points{begin};
+  std::vector<Vec3>& points = points_;
+  points.assign(1, begin);
   for (std::size_t i = 1; i + 1 < cells.size(); ++i) points.push_back(CentreOf(cells[i]));
   points.push_back(end);
   path.corners.push_back(begin);

@@ -5,6 +5,7 @@
 // cells laid over the area (a cell is walkable when its centre is in a rectangle or polygon),
 // then pulled straight wherever the straight line stays on walkable cells.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
@@ -50,9 +51,17 @@ class WalkableArea : public Component {
   Vec3 CentreOf(Cell cell) const;
   bool NearestWalkable(Vec3 point, Cell& found) const;
   bool Clear(Vec3 from, Vec3 to) const;
-  std::vector<Cell> Search(Cell start, Cell goal, bool& reached) const;
+  // Leaves the cells from start to the goal, or to the reached cell nearest it, in cells_.
+  void Search(Cell start, Cell goal, bool& reached);
 
   std::vector<std::uint8_t> walkable_;
+  // The search's lists, kept from path to path: zombies plan a path every few frames.
+  std::vector<float> cost_;
+  std::vector<std::int64_t> from_;
+  std::vector<std::uint8_t> closed_;
+  std::vector<std::pair<float, std::size_t>> open_;
+  std::vector<Cell> cells_;
+  std::vector<Vec3> points_;
   Vec2 origin_{0.0f};  // world x, z of the grid's corner
   Vec3 builtAt_{0.0f};
   int columns_ = 0;

@@ -82,7 +82,20 @@ void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {
   }
 }
 
+// Room for the pairs of a shipped level with its collected pick-ups piled up, so that its
+// steady frames do not grow the lists.
+constexpr std::size_t kPairRoom = 1024;
+
 }  // namespace
+
+Physics::Physics() {
+  for (auto* list : {&pairs_, &fresh_, &found_, &pairScratch_}) list->reserve(kPairRoom);
+  candidates_.reserve(kPairRoom);
+  touches_.reserve(kPairRoom);
+  touchScratch_.reserve(kPairRoom);
+  events_.reserve(kPairRoom);
+  pushes_.reserve(kPairRoom);
+}
 
 RigidBody* Physics::BodyOf(const Collider& collider) {
   for (const SceneObject* object = &collider.object(); object; object = object->parent())
@@ -97,7 +110,7 @@ void Physics::Join(Collider& collider) {
   collider.registration_.proxy = static_cast<std::int32_t>(proxies_.size());
   Link(collider, BodyOf(collider));
   broadphase_.Added(static_cast<std::uint32_t>(proxies_.size()));
-  proxies_.push_back({&collider, nextNumber_++});
+  proxies_.push_back({&collider, &collider.object(), nextNumber_++});
   shapes_.emplace_back();
   bounds_.emplace_back();
   roles_.push_back(kRoleNone);
@@ -242,7 +255,7 @@ void Physics::PlaceColliders() {
       __builtin_prefetch(ahead + 64);
     }
     if (i + kAhead < count) {
-      const Transform& ahead = proxies_[i + kAhead].collider->transform();
+      const Transform& ahead = proxies_[i + kAhead].object->transform();
       __builtin_prefetch(&ahead.localPosition);
       __builtin_prefetch(&ahead.localScale);
     }
@@ -254,7 +267,7 @@ void Physics::PlaceColliders() {
     }
     // Top-level objects and unturned boxes are most of a scene; they take the short way, kept
     // in registers rather than passed through memory.
-    const SceneObject& object = collider.object();
+    const SceneObject& object = *proxies_[i].object;
     const Transform& transform = object.transform();
     const Pose pose = object.parent() ? WorldPose(object)
                                       : Pose{transform.localPosition, transform.localRotation,
@@ -276,8 +289,10 @@ void Physics::PlaceColliders() {
                               : moving           ? kRoleMovingSolid
                                                  : kRoleStillSolid;
     const void* group = body ? static_cast<const void*>(body) : &object;
-    changed_[i] = role != roles_[i] || group != groups_[i] || !SameShape(shape, shapes_[i]);
-    shapes_[i] = shape;
+    // A still shape is not written back: most of a level stands still.
+    const bool moved = !SameShape(shape, shapes_[i]);
+    if (moved) shapes_[i] = shape;
+    changed_[i] = role != roles_[i] || group != groups_[i] || moved;
     aligned_[i] = aligned;
     roles_[i] = role;
     groups_[i] = group;

@@ -62,6 +62,8 @@ struct RaycastHit {
 
 class Physics final : public Service {
  public:
+  Physics();
+
   Vec3 gravity{0.0f, -9.81f, 0.0f};
 
   // The nearest collider a ray enters within `maxDistance`: active colliders on a layer of
@@ -89,8 +91,11 @@ class Physics final : public Service {
 
   enum class EventKind : std::uint8_t { Entered, Stays, Left };
 
+  // The collider's object is kept beside it, so that placing reads the collider and its pose
+  // at once rather than one after the other.
   struct Proxy {
     Collider* collider;
+    const SceneObject* object;
     std::uint32_t number;
   };
   // A trigger pair; `low` is the collider with the lower number, at proxy `lowProxy`.

@@ -59,7 +59,9 @@ class HapticsOutput {
 
 class Haptics : public Service {
  public:
-  explicit Haptics(const Time& time) : time_(time) {}
+  // With room for a session's requests, so that a request made while playing allocates
+  // nothing.
+  explicit Haptics(const Time& time) : time_(time) { requests_.reserve(1024); }
 
   // Prepares the platform's haptic engine; requests work without it but feel plainer.
   void InitializeEngine() { engineReady_ = true; }

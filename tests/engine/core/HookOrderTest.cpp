@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,33 @@ TEST_F(HookOrder, ObjectDestroyedTwiceAndWithItsParentGoesOnce) {
   EXPECT_THAT(Take(), ElementsAre("P.Frame", "C.Frame", "P.AfterFrame", "C.AfterFrame",
                                   "P.Disabled", "C.Disabled", "C.Destroyed", "P.Destroyed"));
   EXPECT_EQ(world.objectCount(), 0u);
+}
+
+// Runs of one type are called together; the order across types must not change for it, and a
+// component filed under a base type's entry still gets its own hooks.
+TEST_F(HookOrder, TypesTakeTurnsInCreationOrderAndEachComponentRunsItsOwnHook) {
+  SceneObject& a = world.CreateObject("A");
+  SceneObject& b = world.CreateObject("B");
+  SceneObject& c = world.CreateObject("C");
+  SceneObject& d = world.CreateObject("D");
+  a.AddComponent<Recorder>();
+  b.AddComponent<Recorder>();
+  c.AddComponent<PhysicsRecorder>();
+  d.AddComponent(std::make_unique<PhysicsRecorder>(), zarq::TypeOf<Recorder>());
+  a.AddComponent<PhysicsRecorder>();
+  world.Step(0.0);
+  Take();
+
+  world.Step(0.1);  // several physics steps
+  std::vector<std::string> steps, frames;
+  for (const std::string& entry : Take()) {
+    if (entry.ends_with(".Physics")) steps.push_back(entry);
+    if (entry.ends_with(".Frame")) frames.push_back(entry);
+  }
+  ASSERT_GE(steps.size(), 2u);
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    EXPECT_EQ(steps[i], i % 2 == 0 ? "C.Physics" : "A.Physics") << i;
+  EXPECT_THAT(frames, ElementsAre("A.Frame", "B.Frame", "C.Frame", "D.Frame", "A.Frame"));
 }
 
 TEST_F(HookOrder, ComponentsAddedDuringAFrameStartInTheNextOne) {
