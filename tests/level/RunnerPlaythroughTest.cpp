@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelStrayed,
 // A first run of the whole order from the splash: each level finished by its own playthrough,
 // timed from its start, and the level-end panel's next button pressed. Once the saved level
 // reaches the last of the order, every start picks a level at random (the last one too), and
-// every completed level has added its gems.
+// every completed level has added its gems. The sim's seed is fixed, so the duel's opponent
+// throws the same sign in every run: Lv6's playthrough throws the one that beats it.
 TEST_F(RunnerPlaythrough, TheWholeOrderIsPlayedFromTheSplashIntoRandomLevels) {
   const std::vector<int> order = ShippedLevelOrder();
   ASSERT_FALSE(order.empty());
