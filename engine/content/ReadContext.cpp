@@ -1,5 +1,7 @@
 #include "engine/content/ReadContext.h"
 
+#include "engine/core/JsonParse.h"
+
 namespace zarq {
 
 std::string ContentError::ToString() const {
@@ -17,22 +19,6 @@ void ReadContext::Warn(std::string message) {
 void ReadContext::ErrorAt(std::string pointer, std::string message) {
   errors_.push_back({file_, std::move(pointer), std::move(message)});
 }
-
-namespace {
-// JSON pointer escaping: "~" is "~0" and "/" is "~1".
-std::string EscapePointerToken(std::string_view key) {
-  std::string escaped;
-  for (char c : key) {
-    if (c == '~')
-      escaped += "~0";
-    else if (c == '/')
-      escaped += "~1";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
-}  // namespace
 
 ReadContext::Scope::Scope(ReadContext& context, std::string_view key)
     : context_(context), length_(context.pointer_.size()) {

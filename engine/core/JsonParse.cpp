@@ -18,19 +18,6 @@ struct Refused : std::runtime_error {
   std::string pointer;
 };
 
-std::string EscapeToken(std::string_view key) {
-  std::string escaped;
-  for (char c : key) {
-    if (c == '~')
-      escaped += "~0";
-    else if (c == '/')
-      escaped += "~1";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
-
 // Follows the parser through the text so that a refused key can be named by its pointer.
 class Tracker {
  public:
@@ -85,7 +72,7 @@ class Tracker {
   std::string Pointer() const {
     std::string pointer;
     for (const Level& level : levels_)
-      pointer += '/' + (level.array ? std::to_string(level.index) : EscapeToken(level.key));
+      pointer += '/' + (level.array ? std::to_string(level.index) : EscapePointerToken(level.key));
     return pointer;
   }
 
@@ -107,6 +94,19 @@ std::optional<double> DoubleOf(const Json& value) {
   const double number = value.get<double>();
   if (!std::isfinite(number)) return std::nullopt;
   return number;
+}
+
+std::string EscapePointerToken(std::string_view key) {
+  std::string escaped;
+  for (char c : key) {
+    if (c == '~')
+      escaped += "~0";
+    else if (c == '/')
+      escaped += "~1";
+    else
+      escaped += c;
+  }
+  return escaped;
 }
 
 std::optional<float> FloatOf(const Json& value) {

@@ -36,6 +36,9 @@ std::optional<int> IntOf(const nlohmann::json& value);
 // The same for a double: a text such as 1e400 reads as infinity.
 std::optional<double> DoubleOf(const nlohmann::json& value);
 
+// One key as a JSON pointer token: "~" is written "~0" and "/" is "~1".
+std::string EscapePointerToken(std::string_view key);
+
 JsonParse ParseJson(std::string_view text, DuplicateKeys duplicates = DuplicateKeys::Refuse);
 
 }  // namespace zarq
