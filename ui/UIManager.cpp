@@ -39,6 +39,7 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
       .Field("weaponPickedMessage", &UIManager::weaponPickedMessage)
       .Field("characterHealthBarImage", &UIManager::characterHealthBarImage)
       .Field("opponentHealthBarImage", &UIManager::opponentHealthBarImage)
+      .Field("healthBars", &UIManager::healthBars)
       .Field("handPointerMovementDrag", &UIManager::handPointerMovementDrag)
       .Field("handPointerMovementswipe", &UIManager::handPointerMovementswipe)
       .Field("startGameButton", &UIManager::startGameButton)

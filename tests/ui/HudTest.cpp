@@ -81,10 +81,14 @@ TEST_F(HudTest, AMessageRestartsWithATilt) {
   EXPECT_NEAR(degrees, std::round(degrees), 0.01f);
 }
 
-TEST_F(HudTest, AResetShowsTheModesHintAndFullBars) {
+// The health bars are the duel's: a level without its opponent shows none.
+TEST_F(HudTest, AResetShowsTheModesHintAndFullBarsKeptForADuel) {
   StartLevel();
   EXPECT_TRUE(Shown("HandSwipe"));
   EXPECT_FALSE(Shown("HandDrag"));
+  EXPECT_FALSE(Shown("HealthBars/CharacterBar"));
+  EXPECT_FALSE(Shown("HealthBars/OpponentBar"));
+  UI().healthBars->SetShown(true);
   UI().characterHealthBarImage->fillAmount = 0.1f;
   UI().ChangeOpponentHealthBar(0.0f);
   const_cast<GameConfig&>(*Root().gameConfig).gamePlayJoysticMode = GamePlayJoysticMode::Custom;
@@ -93,6 +97,7 @@ TEST_F(HudTest, AResetShowsTheModesHintAndFullBars) {
   EXPECT_FALSE(Shown("HandDrag"));
   EXPECT_EQ(UI().characterHealthBarImage->fillAmount, 1.0f);
   EXPECT_EQ(UI().opponentHealthBarImage->fillAmount, 1.0f);
+  EXPECT_FALSE(Shown("HealthBars"));
 }
 
 TEST_F(HudTest, TheProgressRowCountsLevelsInRoundsOfItsLength) {
