@@ -229,6 +229,10 @@ void UIManager::MakeEnableOperations() {
   Show(noThanksGOGameOver, false);
   Show(afterRewardedContinueGOGameOver, true);
   Show(internetConnectionPopup, false);
+  // A new level has found no key yet: keys lit in the last one would show as found here.
+  Show(keyIcon1, false);
+  Show(keyIcon2, false);
+  Show(keyIcon3, false);
   levelIdTextAnimHided = false;
   ChangeCharacterHealthBar(1.0f);
   ChangeOpponentHealthBar(1.0f);

@@ -44,7 +44,7 @@ TEST_F(HudTest, TheLevelLabelFadesOnceAReset) {
   EXPECT_EQ(label.state, "FadeOut");
 }
 
-TEST_F(HudTest, KeysLightOneByOne) {
+TEST_F(HudTest, KeysLightOneByOneAndGoOutForTheNextLevel) {
   StartLevel();
   struct Case {
     int index;
@@ -66,6 +66,9 @@ TEST_F(HudTest, KeysLightOneByOne) {
       EXPECT_EQ(Shown("Key" + std::to_string(i + 1) + "Off"), c.unlit[i]) << i;
     }
   }
+  // The next level starts with none found.
+  UI().MakeEnableOperations();
+  for (const char* key : {"Key1", "Key2", "Key3"}) EXPECT_FALSE(Shown(key)) << key;
 }
 
 TEST_F(HudTest, AMessageRestartsWithATilt) {
