@@ -93,8 +93,8 @@ struct Shot {
 };
 
 // Plays the level along `heading` from the splash, with one short swipe to start the run, and
-// takes the camera one and a half seconds into the cut scene, which holds the runner's
-// controls while it lasts.
+// takes the camera once the cut scene, which holds the runner's controls while it lasts, has
+// swung the view round to its shot.
 Shot ShotAlong(float heading) {
   test::TempContent content("cutscene");
   std::filesystem::copy(
@@ -131,7 +131,7 @@ Shot ShotAlong(float heading) {
       running = running || runner->run;
       continue;
     }
-    if (now < cutSince + 1.5) continue;
+    if (now < cutSince + 2.2) continue;
     const SceneObject* piece = world->FindByPath("Lv21/Stage1/Content/CutScene");
     const Camera* camera = Camera::Main(*world);
     if (!piece || !camera) break;
