@@ -43,10 +43,10 @@ def dump(obj):
 class Level:
     """A track of straights and the pieces placed along it."""
 
-    def __init__(self, n, straights, bend=16.0):
+    def __init__(self, n, straights, bend=16.0, origin=(0.0, 0.0, 0.0)):
         self.n = n; self.name = f"Lv{n}"
         self.starts = []; pts = []
-        p = (0.0, 0.0, 0.0); prev = None
+        p = tuple(origin); prev = None
         for (h, L) in straights:
             if prev is not None:
                 p = add(p, fwd((prev + h) / 2.0), bend)
@@ -56,6 +56,7 @@ class Level:
                 pts.append([round(x, 2) for x in add(p, f, d)])
             p = add(p, f, L); prev = h
         self.points = pts
+        self.end = p
         self.straight_list = list(straights)
         self.placed = []
 
@@ -130,11 +131,14 @@ def write(path, obj):
     open(path, 'w').write(dump(obj))
 
 
-def scenery(L, falls):
+def scenery(L, falls, joins=None):
     """Road, rails, ground and roadside along the track: `falls` are (straight, d) of the
-    20-unit stretches without rails."""
+    20-unit stretches without rails. A run that `joins` a section's own scenery ends where that
+    begins (the z of its road and of its grass), so that no two surfaces lie in one plane."""
     kids = []
     xs = [p[0] for p in L.points]; zs = [p[2] for p in L.points]
+    if joins:
+        zs = [z for z in zs if z < joins[1]] + [joins[1] - 60]
     cx, cz = (min(xs) + max(xs)) / 2, (min(zs) + max(zs)) / 2
     kids.append({"instance": "Track/Ground", "position": [round(cx, 1), -0.35, round(cz, 1)],
                  "scale": [round(max(xs) - min(xs) + 120, 1), 0.2, round(max(zs) - min(zs) + 120, 1)]})
@@ -149,13 +153,16 @@ def scenery(L, falls):
     # The road runs on behind the start and past the end of the track, as far as one can see.
     last = len(L.starts) - 1
     h0 = L.starts[0][1]; hl = L.starts[last][1]; end = L.straight_list[last][1]
-    for (at, h) in [(L.at(0, -40), h0), (L.at(last, end), hl)]:
+    ends = [(L.at(0, -40), h0)] if joins else [(L.at(0, -40), h0), (L.at(last, end), hl)]
+    for (at, h) in ends:
         kids.append(piece("Road", at, h, 40))
         for c in range(0, 40, 10):
             f = (math.sin(math.radians(h)), 0, math.cos(math.radians(h)))
             kids.append(piece("Rails", (at[0] + f[0] * c, 0, at[2] + f[2] * c), h, 10))
         kids.append(piece("Roadside", at, h, 10))
     for i, ((start, h), (hh, L_len)) in enumerate(zip(L.starts, L.straight_list)):
+        if joins and i == last:
+            L_len -= joins[0]
         kids.append(piece("Road", start, h, L_len))
         for c in range(0, int(L_len), 10):
             if any(s == i and c < d + 20 and c + 10 > d for (s, d) in falls): continue
@@ -428,6 +435,180 @@ def make_levels():
     write(OUT + 'Lv14.json', level_file(L, [(1, s1), (1, s2), (1, s3)], finish="Stage3/Content/Finish", storm=True))
 
 
+# The levels that end in a section of their own (the zombies, the beauty run, the multiplier run,
+# the zip lines) are written by hand; here they get the run that leads up to it. The run ends
+# where the section's own track begins, at the origin heading along z, so the hand-made section
+# keeps its place; its scenery stops where the section's begins. A section that plays by a
+# timeline from the first swipe (the zombie level's stage events, the multiplier run's start, the
+# zip lines) is held until the runner reaches it, so that the timeline counts from there as it
+# did when the section was the whole level.
+SECTIONS = {}
+
+
+def section_run(n, straights, pieces, track, timeline=None):
+    """Writes the run before level n's section: `track` is the section's own spline, `pieces`
+    (a function of the run's Level) the run's content and `timeline` the object of the section
+    that waits for the runner."""
+    probe = Level(n, straights)
+    L = Level(n, straights, origin=tuple(-x for x in probe.end))
+    path = OUT + f"Lv{n}.json"
+    with open(path) as f:
+        level = json.load(f)
+    name = L.name
+    content = pieces(L)
+    last = len(straights) - 1
+    if timeline:
+        content.append({"name": "SectionStart", "position": L.at(last, straights[last][1]),
+                        "components": [
+                            {"type": "BoxCollider", "isTrigger": True, "size": [6, 4, 1], "center": [0, 1, 0]},
+                            {"type": "LevelEvent"},
+                            {"type": "EventingScript", "eventing": {"activateObjects": [f"{name}/{timeline}"]}}]})
+    for child in level["children"]:
+        if child.get("name") == "Track":
+            child["components"][0]["points"] = L.points[:-1] + track
+        if child.get("instance") == "ZarqPlayer":
+            # The fail view rides with the runner, which may now fail far from the section.
+            if not any(c.get("name") == "FailViewSpot" for c in child["children"]):
+                child["children"].append({"name": "FailViewSpot", "position": [2.5, 6, -7]})
+        if child.get("name") == "Cams":
+            for cam in child["children"]:
+                if cam.get("name") == "FailCam":
+                    cam["components"][0]["follow"] = f"{name}/ZarqPlayer/FailViewSpot"
+        if child.get("name") == "Stage1":
+            stage = next(c for c in child["children"] if c.get("name") == "Content")
+            kids = [c for c in stage["children"] if c.get("name") != "RunUp"]
+            stage["children"] = [{"name": "RunUp", "children": content}] + kids
+    level["children"] = [c for c in level["children"] if c.get("name") != "RunUpScenery"]
+    falls = [(s, d) for (t, s, d) in L.placed if t.startswith("FallEdge")]
+    run_scenery = scenery(L, falls, joins=(20, -80))
+    run_scenery["name"] = "RunUpScenery"
+    level["children"].append(run_scenery)
+    write(path, level)
+    LEVELS[n] = L
+    SECTIONS[n] = L
+
+
+def last_zone(h):
+    # The section's follow camera keeps to the road's width, as the section's rig is set up.
+    return camzone(h, LeftBound=True, RightBound=True)
+
+
+def make_section_runs():
+    # Lv4: to the zombies. Single hazards closing one lane, a curve, dollars and gems; about 22 s
+    # at 9 units a second before the zombies.
+    def lv4(L):
+        P = L.piece
+        return [
+            P("CamZone", 0, 0, components=camzone(0)),
+            P("SpeedChange", 0, 2, components=speed(9)),
+            P("DollarRow", 0, 10),
+            P("HazardRight", 0, 30),
+            P("GemArc", 0, 40),
+            P("DollarRow", 0, 52, -1.2, name="DollarRowLeft"),
+            P("CamZone", 1, 0, name="CamZoneCurve", components=camzone(20)),
+            P("DollarRowLong", 1, 6, 1.2),
+            P("HazardLeft", 1, 26),
+            P("GemRow", 1, 40),
+            P("HazardCentre", 1, 60),
+            P("CamZone", 2, 0, name="CamZoneStraight", components=camzone(0)),
+            P("DollarRow", 2, 8, 1.2, name="DollarRowRight"),
+            P("HazardLeft", 2, 24, name="HazardLeft2"),
+            P("MoneyBundles", 2, 34),
+            P("SpeedChange", 2, 48, name="SpeedBack", components=speed(8)),
+        ]
+    section_run(4, [(0, 70), (20, 70), (0, 60)], lv4,
+                [[0, 0, 0], [0, 0, 40], [0, 0, 80], [0, 0, 120], [0, 0, 160], [0, 0, 200]],
+                timeline="Stage1/Content/RunnerEvents")
+
+    # Lv8: to the beauty run. A gate, a slalom and a hazard in the middle lane; about 24 s at
+    # 9 units a second.
+    def lv8(L):
+        P = L.piece
+        return [
+            P("CamZone", 0, 0, components=camzone(0)),
+            P("SpeedChange", 0, 2, components=speed(9)),
+            P("DollarRowLong", 0, 10),
+            P("HazardGate", 0, 32),
+            P("GemArc", 0, 42),
+            P("HazardRight", 0, 54),
+            P("CamZone", 1, 0, name="CamZoneLeft", components=camzone(-20)),
+            P("DollarRow", 1, 6, -1.2),
+            P("HazardSlalom", 1, 24),
+            P("DollarRow", 1, 50, 1.2, name="DollarRowRight"),
+            P("HazardCentre", 1, 64),
+            P("CamZone", 2, 0, name="CamZoneStraight", components=last_zone(0)),
+            P("GemRow", 2, 8, -1.2),
+            P("HazardLeft", 2, 22),
+            P("MoneyBundles", 2, 30),
+            P("SpeedChange", 2, 48, name="SpeedBack", components=speed(8)),
+        ]
+    section_run(8, [(0, 60), (-20, 70), (0, 60)], lv8,
+                [[0, 0, 0], [0, 0, 40], [0, 0, 80], [0, 0, 120], [0, 0, 160]])
+
+    # Lv9: to the multiplier run. Three turns at 10 units a second, two slaloms, a gate and a
+    # bridge without rails; about 30 s.
+    def lv9(L):
+        P = L.piece
+        return [
+            P("CamZone", 0, 0, components=camzone(0)),
+            P("SpeedChange", 0, 2, components=speed(10)),
+            P("DollarRow", 0, 10, -1.2),
+            P("HazardLeft", 0, 24),
+            P("DollarRow", 0, 30, 1.2, name="DollarRowRight"),
+            P("HazardSlalom", 0, 44),
+            P("CamZone", 1, 0, name="CamZoneRight", components=camzone(25)),
+            P("GemArc", 1, 8),
+            P("HazardGate", 1, 22),
+            P("DollarRowLong", 1, 32),
+            P("HazardRight", 1, 54),
+            P("MoneyBundles", 1, 60, -1.2),
+            P("CamZone", 2, 0, name="CamZoneLeft", components=camzone(-15)),
+            P("FallEdgeLeft", 2, 4), P("FallEdgeRight", 2, 4),
+            P("DollarRow", 2, 8, name="DollarRowBridge"),
+            P("FallEdgeLeft", 2, 24, name="FallEdgeLeft2"), P("FallEdgeRight", 2, 24, name="FallEdgeRight2"),
+            P("HazardSlalom", 2, 26, name="HazardSlalom2"),
+            P("GemRow", 2, 52),
+            P("CamZone", 3, 0, name="CamZoneStraight", components=last_zone(0)),
+            P("DollarRow", 3, 6, 1.2, name="DollarRowLast"),
+            P("HazardLeft", 3, 22, name="HazardLeft2"),
+            P("SpeedChange", 3, 36, name="SpeedBack", components=speed(8)),
+        ]
+    section_run(9, [(0, 60), (25, 70), (-15, 70), (0, 50)], lv9, [[0, 0, 0], [0, 0, 40]],
+                timeline="Stage1/Events")
+
+    # Lv10: to the zip lines, the hardest run of the four: 11 units a second, slaloms after a
+    # gate, hazards closing both sides in turn, a bridge and a pond; about 28 s.
+    def lv10(L):
+        P = L.piece
+        return [
+            P("CamZone", 0, 0, components=camzone(0)),
+            P("SpeedChange", 0, 2, components=speed(11)),
+            P("DollarRowLong", 0, 10),
+            P("HazardGate", 0, 28),
+            P("HazardSlalom", 0, 40),
+            P("GemArc", 0, 64),
+            P("CamZone", 1, 0, name="CamZoneLeft", components=camzone(-25)),
+            P("MoneyBundles", 1, 6),
+            P("HazardRight", 1, 20),
+            P("HazardLeft", 1, 34),
+            P("HazardSlalom", 1, 46, name="HazardSlalom2"),
+            P("CamZone", 2, 0, name="CamZoneRight", components=camzone(20)),
+            P("FallEdgeLeft", 2, 4), P("FallEdgeRight", 2, 4),
+            P("DollarRowLong", 2, 8, 1.2, name="DollarRowLongRight"),
+            P("FallEdgeLeft", 2, 24, name="FallEdgeLeft2"), P("FallEdgeRight", 2, 24, name="FallEdgeRight2"),
+            P("HazardLeft", 2, 30, name="HazardLeft2"),
+            P("HazardGate", 2, 50, name="HazardGate2"),
+            P("GemArc", 2, 60, name="GemArc2"),
+            P("CamZone", 3, 0, name="CamZoneStraight", components=last_zone(0)),
+            P("Water", 3, 4),
+            P("DollarRow", 3, 6, 1.2),
+            P("HazardRight", 3, 22, name="HazardRight2"),
+            P("SpeedChange", 3, 36, name="SpeedBack", components=speed(8)),
+        ]
+    section_run(10, [(0, 70), (-25, 70), (20, 70), (0, 50)], lv10,
+                [[0, 0, 0], [0, 0, 25], [0, 0, 50]], timeline="Stage1/Events")
+
+
 # The lane plans of the golden playthroughs: from each (straight, distance), the lane the runner
 # heads for. Lanes are -1.2, 0 and 1.2; a slalom takes -0.6 and 0.6.
 PLANS = {
@@ -462,20 +643,23 @@ PIXELS_PER_UNIT = 98  # of finger travel, for one unit sideways
 FIRST_SWIPE = 21      # the swipe that starts the run, at 6 s: 0.214 to the right
 
 
-def swipes(first_dx, changes):
-    """An input script: the first swipe at 6 s, then one touch per lane change."""
-    lines = [{"t": 6.0, "pointer": "down", "x": 540, "y": 600},
-             {"t": 6.05, "pointer": "move", "x": 540 + first_dx, "y": 600},
-             {"t": 6.1, "pointer": "up", "x": 540 + first_dx, "y": 600}]
+def swipes(first_dx, changes, start=6.0, tail=()):
+    """An input script: the first swipe at `start` (6 s), then one touch per lane change, then the
+    `tail` of other events."""
+    lines = [{"t": start, "pointer": "down", "x": 540, "y": 600},
+             {"t": round(start + 0.05, 2), "pointer": "move", "x": 540 + first_dx, "y": 600},
+             {"t": round(start + 0.1, 2), "pointer": "up", "x": 540 + first_dx, "y": 600}]
     for t, dx in changes:
         lines += [{"t": round(t, 2), "pointer": "down", "x": 540, "y": 600},
                   {"t": round(t + 0.05, 2), "pointer": "move", "x": 540 + dx, "y": 600},
                   {"t": round(t + 0.1, 2), "pointer": "up", "x": 540 + dx, "y": 600}]
+    lines += list(tail)
     return "".join(json.dumps(line) + "\n" for line in lines)
 
 
-def centre_line_run(n, position):
-    """Where the runner's carrier is, every 0.05 s of a run that only starts it."""
+def centre_line_run(n, position, text=None):
+    """Where the runner's carrier is, every 0.05 s of a run that only starts it (or of the input
+    script `text`)."""
     zarq = os.path.join(ROOT, "build", "dev", "zarq")
     with tempfile.TemporaryDirectory() as tmp:
         record = {"levelInd": position, "soundOn": True, "music": True}
@@ -483,7 +667,7 @@ def centre_line_run(n, position):
             json.dump({"GameDatas": {"type": "string", "value": json.dumps(record)}}, f)
         script = os.path.join(tmp, "start.jsonl")
         with open(script, "w") as f:
-            f.write(swipes(FIRST_SWIPE, []))
+            f.write(text or swipes(FIRST_SWIPE, []))
         watch = f"Lv{n}/ZarqPlayer#Transform.position"
         out = subprocess.run([zarq, "sim", "--content", os.path.join(ROOT, "content"),
                               "--data-dir", tmp, "--seconds", "75", "--input", script,
@@ -492,12 +676,17 @@ def centre_line_run(n, position):
     return [(s["t"], s[watch]) for s in json.loads(out)["trace"] if s.get(watch)]
 
 
-def timed(level, run, plan):
+def passing(level, run, straight, d):
+    """When the runner passes the place `d` along `straight`."""
+    at = level.at(straight, d)
+    return min(run, key=lambda tp: (tp[1][0] - at[0]) ** 2 + (tp[1][2] - at[2]) ** 2)[0]
+
+
+def timed(level, run, plan, first=FIRST_SWIPE):
     """The lane changes of `plan`, at the times the runner passes their places."""
-    x, changes = FIRST_SWIPE / PIXELS_PER_UNIT, []
+    x, changes = first / PIXELS_PER_UNIT, []
     for (straight, d, lane) in plan:
-        at = level.at(straight, d)
-        t = min(run, key=lambda tp: (tp[1][0] - at[0]) ** 2 + (tp[1][2] - at[2]) ** 2)[0]
+        t = passing(level, run, straight, d)
         dx = round((lane - x) * PIXELS_PER_UNIT)
         if abs(dx) > 20:  # less is no swipe
             changes.append((t, dx))
@@ -519,10 +708,78 @@ def retime(n):
         f.write(swipes(FIRST_SWIPE, timed(level, run, before + [(straight, d, lane)])))
 
 
+# The playthroughs of the levels with a section: the run's lane plan, then the lane the runner
+# takes into the section and what the section's own script did after its first swipe (seconds
+# after the runner reaches the section). The first swipe is the section's own.
+SECTION_PLANS = {
+    4: [(0, 44, -1.2), (0, 62, 1.2), (1, 22, 0), (1, 50, 1.2), (2, 28, 0)],
+    8: [(0, 48, -1.2), (1, 14, 0.6), (1, 25.5, -0.6), (1, 33.5, 0.6), (1, 42, 1.2), (1, 67, -1.2),
+        (2, 15, 0)],
+    9: [(0, 2, -1.2), (0, 17, 1.2), (0, 36, 0.6), (0, 45.5, -0.6), (0, 53.5, 0.6), (0, 61.5, 0),
+        (1, 55, -1.2), (1, 68, 0), (2, 18, 0.6), (2, 27.5, -0.6), (2, 35.5, 0.6), (2, 43.5, 0),
+        (2, 60, 1.2)],
+    10: [(0, 30, 0.6), (0, 41.5, -0.6), (0, 49.5, 0.6), (0, 57.5, 0), (1, 38, 0.6),
+         (1, 47.5, -0.6), (1, 55.5, 0.6), (1, 63.5, 1.2), (2, 23, 0), (2, 68, 1.2), (3, 13, 0)],
+}
+
+
+def section_swipes(changes):
+    return [e for (t, dx) in changes for e in (
+        {"t": t, "pointer": "down", "x": 540, "y": 600},
+        {"t": round(t + 0.1, 2), "pointer": "move", "x": 540 + dx, "y": 600},
+        {"t": round(t + 0.2, 2), "pointer": "up", "x": 540 + dx, "y": 600})]
+
+
+# For each script: the first swipe's time and pixels, the lane into the section (None: the run
+# strays at the plan's place given instead), and the section's events.
+SECTION_SCRIPTS = {
+    (4, "finish"): (5.0, 21, -60, []),
+    (4, "eaten"): (5.0, 21, 100, []),
+    (8, "finish"): (4.5, 21, 60, section_swipes([(1.0, -120), (6.3, 120), (8.8, -120),
+                                                 (10.8, 120), (12.8, -120)])),
+    (8, "obstacle"): (4.5, 21, 120, []),
+    (9, "finish"): (4.5, 21, 60, [{"t": 4.5, "axis": "Horizontal", "value": -1},
+                                  {"t": 4.6, "axis": "Horizontal", "value": 0}]),
+    (9, "hazard"): (4.5, 21, (0, 17, -1.2), []),
+    (10, "finish"): (4.5, 21, 60, []),
+    (10, "hazard"): (4.5, 21, (0, 20, 1.2), []),
+}
+
+
+def retime_section(n):
+    with open(os.path.join(ROOT, "content", "Config", "GameConfig.json")) as f:
+        order = json.load(f)["levelOrder"]
+    position = order.index(n) + 1
+    level = LEVELS[n]
+    last = len(level.straight_list) - 1
+    end = level.straight_list[last][1]
+    for (m, kind), (start, first, into, tail) in SECTION_SCRIPTS.items():
+        if m != n:
+            continue
+        if isinstance(into, tuple):
+            plan = [w for w in SECTION_PLANS[n] if (w[0], w[1]) < into[:2]] + [into]
+        else:
+            plan = SECTION_PLANS[n] + [(last, end - 10, into / PIXELS_PER_UNIT)]
+        # A run that swerves is timed by its own sim run, again until its times settle: the
+        # runner is held up by nothing before the places it has been timed to pass.
+        text = swipes(first, [], start)
+        for _ in range(8):
+            run = centre_line_run(n, position, text)
+            reached = passing(level, run, last, end)
+            shifted = [dict(e, t=round(e["t"] + reached, 2)) for e in tail]
+            new = swipes(first, timed(level, run, plan, first), start, shifted)
+            if new == text:
+                break
+            text = new
+        with open(PLAYTHROUGHS + f"Lv{n}.{kind}.jsonl", "w") as f:
+            f.write(text)
+
+
 if __name__ == "__main__":
     make_levels()
+    make_section_runs()
     if sys.argv[1:2] == ["playthroughs"]:
         for n in (int(a) for a in sys.argv[2:]):
-            retime(n)
+            retime_section(n) if n in SECTIONS else retime(n)
     elif sys.argv[1:2] != ["levels"]:
         sys.exit(__doc__)

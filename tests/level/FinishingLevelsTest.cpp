@@ -1,10 +1,10 @@
-// The shipped finishing levels, played from the level scene as a new player would: one swipe
-// to start, and each ends completed through its own section.
+// The shipped finishing levels, played from the splash as a new player would: the run up to the
+// section, and each ends completed through its own section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,42 +18,27 @@ namespace {
 
 struct Level {
   int number;
-  std::string extraInput;
   std::string watch;
   std::string watched;  // its value at the end, as JSON
   std::string liveView;
 };
 
+// The level's finishing playthrough: the run up to its section, steered clear of the hazards,
+// then the section played as its player would.
+std::string FinishingScript(int number) {
+  std::ifstream file(std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "playthroughs" /
+                     ("Lv" + std::to_string(number) + ".finish.jsonl"));
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
-  const std::string swipe =
-      R"({"t": 2.0, "pointer": "down", "x": 540, "y": 600}
-{"t": 2.1, "pointer": "move", "x": 600, "y": 600}
-{"t": 2.3, "pointer": "up", "x": 600, "y": 600}
-)";
   const Level levels[] = {
       // The beauty run's obstacles stand on alternate sides: the runner weaves between them.
-      {8, R"({"t": 3.0, "pointer": "down", "x": 600, "y": 600}
-{"t": 3.1, "pointer": "move", "x": 480, "y": 600}
-{"t": 3.2, "pointer": "up", "x": 480, "y": 600}
-{"t": 8.3, "pointer": "down", "x": 480, "y": 600}
-{"t": 8.4, "pointer": "move", "x": 600, "y": 600}
-{"t": 8.5, "pointer": "up", "x": 600, "y": 600}
-{"t": 10.8, "pointer": "down", "x": 600, "y": 600}
-{"t": 10.9, "pointer": "move", "x": 480, "y": 600}
-{"t": 11.0, "pointer": "up", "x": 480, "y": 600}
-{"t": 12.8, "pointer": "down", "x": 480, "y": 600}
-{"t": 12.9, "pointer": "move", "x": 600, "y": 600}
-{"t": 13.0, "pointer": "up", "x": 600, "y": 600}
-{"t": 14.8, "pointer": "down", "x": 600, "y": 600}
-{"t": 14.9, "pointer": "move", "x": 480, "y": 600}
-{"t": 15.0, "pointer": "up", "x": 480, "y": 600}
-)",
-       "Lv8/Stage1/Content/Customer#Animator.state", R"("EndIdle")", "FinalView"},
-      {9, R"({"t": 6.5, "axis": "Horizontal", "value": -1}
-{"t": 6.6, "axis": "Horizontal", "value": 0}
-)",
-       "X1X2GameController.order", "6", "StillCam"},
-      {10, "", "SliderManagerFinish.isSliding", "false", "FinishCam"},
+      {8, "Lv8/Stage1/Content/Customer#Animator.state", R"("EndIdle")", "FinalView"},
+      {9, "X1X2GameController.order", "6", "StillCam"},
+      {10, "SliderManagerFinish.isSliding", "false", "FinishCam"},
   };
   // The saved record reaches each level at its place in the shipped order.
   std::ifstream configFile(std::string(ZARQ_CONTENT_DIR) + "/Config/GameConfig.json");
@@ -67,14 +52,13 @@ TEST(FinishingLevels, EachEndsCompletedThroughItsSection) {
     test::WriteFile(data.path() / "settings.json",
                     R"({"GameDatas": {"type": "string", "value": "{\"levelInd\":)" +
                         std::to_string(position) + R"(}"}})");
-    std::istringstream script(swipe + level.extraInput);
+    std::istringstream script(FinishingScript(level.number));
     std::string error;
     auto events = ParseInputScript(script, &error);
     ASSERT_TRUE(events) << error;
     SimOptions options;
     options.platform.dataDir = data.path();
-    options.scene = "Level";
-    options.seconds = 30.0;
+    options.seconds = 75.0;
     options.input = *events;
     options.watch = {level.watch};
     nlohmann::ordered_json report;

@@ -3,7 +3,9 @@
 // stops, eats the runner and the level fails once.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/Platform.h"
 #include "app/Sim.h"
@@ -14,9 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A first swipe at five seconds, `dx` pixels to the side, on a save that has reached the zombie
-// level, eighth in the order after the four wardrobe levels and three runner levels.
-Json PlayTheZombieLevel(int dx, double seconds) {
+// The level's playthrough `name` (the run up to the zombies steered clear of its hazards, into
+// the lane the script picks), on a save that has reached the zombie level, eighth in the order
+// after the four wardrobe levels and three runner levels.
+Json PlayTheZombieLevel(const std::string& name, double seconds) {
   test::TempDir data("zombie-level");
   const Json record = {{"levelInd", 8},   {"lastPlayedLevelInd", 8}, {"randomizeLevel", false},
                        {"soundOn", true}, {"haptic", true},          {"music", true}};
@@ -29,13 +32,9 @@ Json PlayTheZombieLevel(int dx, double seconds) {
   options.seconds = seconds;
   options.watch = {"GameManager.levelFinished", "ZarqPlayerController.gameEnded",
                    "Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"};
-  std::istringstream script(
-      "{\"t\": 5.0, \"pointer\": \"down\", \"x\": 540, \"y\": 600}\n"
-      "{\"t\": 5.1, \"pointer\": \"move\", \"x\": " +
-      std::to_string(540 + dx) +
-      ", \"y\": 600}\n"
-      "{\"t\": 5.2, \"pointer\": \"up\", \"x\": " +
-      std::to_string(540 + dx) + ", \"y\": 600}\n");
+  std::ifstream script(std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "playthroughs" /
+                       (name + ".jsonl"));
+  EXPECT_TRUE(script) << name;
   std::string error;
   auto events = ParseInputScript(script, &error);
   EXPECT_TRUE(events) << error;
@@ -53,7 +52,7 @@ int Finished(const Json& report, bool completed) {
 }
 
 TEST(ZombieLevelSimTest, TheBatKnocksTheFirstZombieDownAndTheLevelRunsToItsEnd) {
-  const Json report = PlayTheZombieLevel(-60, 25.0);
+  const Json report = PlayTheZombieLevel("Lv4.finish", 25.0);
   EXPECT_EQ(report["watch"]["Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"],
             "Death");
   EXPECT_EQ(report["watch"]["ZarqPlayerController.gameEnded"], false);
@@ -63,7 +62,7 @@ TEST(ZombieLevelSimTest, TheBatKnocksTheFirstZombieDownAndTheLevelRunsToItsEnd) 
 }
 
 TEST(ZombieLevelSimTest, AZombieThatReachesTheRunnerEatsItAndTheLevelFailsOnce) {
-  const Json report = PlayTheZombieLevel(100, 14.0);
+  const Json report = PlayTheZombieLevel("Lv4.eaten", 14.0);
   EXPECT_EQ(report["watch"]["Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"],
             "Attack");
   EXPECT_EQ(report["watch"]["ZarqPlayerController.gameEnded"], true);
