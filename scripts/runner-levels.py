@@ -76,6 +76,14 @@ class Level:
         if components: obj["components"] = components
         return obj
 
+    def single(self, template, s, d, x, name):
+        """One object of `template` (not a track piece) at its height over the road."""
+        pos = self.at(s, d, x); pos[1] = 0.5
+        obj = {"instance": template, "name": name, "position": pos}
+        h = self.starts[s][1]
+        if h: obj["rotation"] = [0, h, 0]
+        return obj
+
     def key(self, s, d, x=0.0, name="Key"):
         pos = self.at(s, d, x); pos[1] = 0.5
         obj = {"instance": "Collectibles/Key", "name": name, "position": pos}
@@ -467,6 +475,9 @@ def section_run(n, straights, pieces, track, timeline=None):
         if child.get("name") == "Track":
             child["components"][0]["points"] = L.points[:-1] + track
         if child.get("instance") == "ZarqPlayer":
+            # The runner waits at the start of the run, not in the section at the origin, where
+            # it would meet the section's volumes before it sets off.
+            child["position"] = L.points[0]
             # The fail view rides with the runner, which may now fail far from the section.
             if not any(c.get("name") == "FailViewSpot" for c in child["children"]):
                 child["children"].append({"name": "FailViewSpot", "position": [2.5, 6, -7]})
@@ -474,6 +485,13 @@ def section_run(n, straights, pieces, track, timeline=None):
             for cam in child["children"]:
                 if cam.get("name") == "FailCam":
                     cam["components"][0]["follow"] = f"{name}/ZarqPlayer/FailViewSpot"
+        if child.get("name") == "Stage1" and timeline:
+            # The section's timeline is named, for the volume that shows it, and waits hidden.
+            for kid in child["children"]:
+                if kid.get("instance") == "Levels/Events/" + timeline.split("/")[-1]:
+                    kid["name"] = timeline.split("/")[-1]
+                if kid.get("name") == timeline.split("/")[-1]:
+                    kid["shown"] = False
         if child.get("name") == "Stage1":
             stage = next(c for c in child["children"] if c.get("name") == "Content")
             kids = [c for c in stage["children"] if c.get("name") != "RunUp"]
@@ -518,27 +536,31 @@ def make_section_runs():
         ]
     section_run(4, [(0, 70), (20, 70), (0, 60)], lv4,
                 [[0, 0, 0], [0, 0, 40], [0, 0, 80], [0, 0, 120], [0, 0, 160], [0, 0, 200]],
-                timeline="Stage1/Content/RunnerEvents")
+                timeline="Stage1/RunnerEvents")
 
-    # Lv8: to the beauty run. A gate, a slalom and a hazard in the middle lane; about 24 s at
-    # 9 units a second.
+    # Lv8: to the beauty run. A gate, a slalom and an obstacle in the middle lane; about 24 s at
+    # 9 units a second. The obstacles are the beauty run's own, which its gates warn of ("ESCAPE!")
+    # and its last gate clears, as they do the section's.
     def lv8(L):
         P = L.piece
+        def O(s, d, x, name):
+            return L.single("Beauty/Obstacle", s, d, x, name)
         return [
             P("CamZone", 0, 0, components=camzone(0)),
             P("SpeedChange", 0, 2, components=speed(9)),
             P("DollarRowLong", 0, 10),
-            P("HazardGate", 0, 32),
+            O(0, 32, -1.35, "GateLeft"), O(0, 32, 1.35, "GateRight"),
             P("GemArc", 0, 42),
-            P("HazardRight", 0, 54),
+            O(0, 54, 1.2, "ObstacleRight"),
             P("CamZone", 1, 0, name="CamZoneLeft", components=camzone(-20)),
             P("DollarRow", 1, 6, -1.2),
-            P("HazardSlalom", 1, 24),
+            O(1, 24, -0.9, "SlalomFirst"), O(1, 32, 0.9, "SlalomSecond"),
+            O(1, 40, -0.9, "SlalomThird"),
             P("DollarRow", 1, 50, 1.2, name="DollarRowRight"),
-            P("HazardCentre", 1, 64),
+            O(1, 64, 0, "ObstacleCentre"),
             P("CamZone", 2, 0, name="CamZoneStraight", components=last_zone(0)),
             P("GemRow", 2, 8, -1.2),
-            P("HazardLeft", 2, 22),
+            O(2, 22, -1.2, "ObstacleLeft"),
             P("MoneyBundles", 2, 30),
             P("SpeedChange", 2, 48, name="SpeedBack", components=speed(8)),
         ]
@@ -712,7 +734,7 @@ def retime(n):
 # takes into the section and what the section's own script did after its first swipe (seconds
 # after the runner reaches the section). The first swipe is the section's own.
 SECTION_PLANS = {
-    4: [(0, 44, -1.2), (0, 62, 1.2), (1, 22, 0), (1, 50, 1.2), (2, 28, 0)],
+    4: [(0, 4, -0.3), (0, 44, -1.2), (0, 62, 1.2), (1, 22, 0), (1, 50, 1.2), (2, 28, 0)],
     8: [(0, 48, -1.2), (1, 14, 0.6), (1, 25.5, -0.6), (1, 33.5, 0.6), (1, 42, 1.2), (1, 67, -1.2),
         (2, 15, 0)],
     9: [(0, 2, -1.2), (0, 17, 1.2), (0, 36, 0.6), (0, 45.5, -0.6), (0, 53.5, 0.6), (0, 61.5, 0),
@@ -746,6 +768,12 @@ SECTION_SCRIPTS = {
 }
 
 
+def reached(level, run, straight, d):
+    """Whether the runner got as far as the place `d` along `straight`."""
+    at = level.at(straight, d)
+    return any((p[0] - at[0]) ** 2 + (p[2] - at[2]) ** 2 < 1.0 for (_, p) in run)
+
+
 def retime_section(n):
     with open(os.path.join(ROOT, "content", "Config", "GameConfig.json")) as f:
         order = json.load(f)["levelOrder"]
@@ -763,11 +791,18 @@ def retime_section(n):
         # A run that swerves is timed by its own sim run, again until its times settle: the
         # runner is held up by nothing before the places it has been timed to pass.
         text = swipes(first, [], start)
-        for _ in range(8):
-            run = centre_line_run(n, position, text)
-            reached = passing(level, run, last, end)
-            shifted = [dict(e, t=round(e["t"] + reached, 2)) for e in tail]
-            new = swipes(first, timed(level, run, plan, first), start, shifted)
+        for _ in range(12):
+            run = [tp for tp in centre_line_run(n, position, text) if tp[0] > start]
+            done = []
+            for w in plan:
+                if not reached(level, run, w[0], w[1]):
+                    break
+                done.append(w)
+            shifted = []
+            if reached(level, run, last, end):
+                at = passing(level, run, last, end)
+                shifted = [dict(e, t=round(e["t"] + at, 2)) for e in tail]
+            new = swipes(first, timed(level, run, done, first), start, shifted)
             if new == text:
                 break
             text = new

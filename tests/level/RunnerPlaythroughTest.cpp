@@ -267,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, LevelFinished,
     ::testing::Values(Playthrough{21, "Lv21.finish", 30}, Playthrough{22, "Lv22.finish", 45},
                       Playthrough{23, "Lv23.finish", 45}, Playthrough{24, "Lv24.finish", 40},
-                      Playthrough{4, "Lv4.finish", 30}, Playthrough{5, "Lv5.finish", 20},
+                      Playthrough{4, "Lv4.finish", 55}, Playthrough{5, "Lv5.finish", 20},
                       Playthrough{6, "Lv6.finish", 20}, Playthrough{7, "Lv7.finish", 20},
-                      Playthrough{8, "Lv8.finish", 35}, Playthrough{9, "Lv9.finish", 40},
-                      Playthrough{10, "Lv10.finish", 40}),
+                      Playthrough{8, "Lv8.finish", 55}, Playthrough{9, "Lv9.finish", 50},
+                      Playthrough{10, "Lv10.finish", 60}),
     RunName);
 
 // The ways those levels are lost: a zombie that reaches the runner eats it, the duel's throw
@@ -291,9 +291,9 @@ TEST_P(LevelFailed, ByItsScriptAndPlayedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelFailed,
-                         ::testing::Values(Playthrough{4, "Lv4.eaten", 20},
+                         ::testing::Values(Playthrough{4, "Lv4.eaten", 40},
                                            Playthrough{6, "Lv6.lost", 20},
-                                           Playthrough{8, "Lv8.obstacle", 30},
+                                           Playthrough{8, "Lv8.obstacle", 40},
                                            Playthrough{9, "Lv9.hazard", 20},
                                            Playthrough{10, "Lv10.hazard", 20}),
                          RunName);
@@ -302,7 +302,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelFailed,
 // timed from its start, and the level-end panel's next button pressed. Once the saved level
 // reaches the last of the order, every start picks a level at random (the last one too), and
 // every completed level has added its gems. The sim's seed is fixed, so the duel's opponent
-// throws the same sign in every run: Lv6's playthrough throws the one that beats it.
+// throws the same signs in every run, though not the same here as in the level played alone
+// (the levels before it draw on the same random numbers): Lv6's playthrough throws scissors,
+// which beats the opponent's first sign alone and draws with it here, then paper, which wins.
 TEST_F(RunnerPlaythrough, TheWholeOrderIsPlayedFromTheSplashIntoRandomLevels) {
   const std::vector<int> order = ShippedLevelOrder();
   ASSERT_FALSE(order.empty());

@@ -52,7 +52,7 @@ int Finished(const Json& report, bool completed) {
 }
 
 TEST(ZombieLevelSimTest, TheBatKnocksTheFirstZombieDownAndTheLevelRunsToItsEnd) {
-  const Json report = PlayTheZombieLevel("Lv4.finish", 25.0);
+  const Json report = PlayTheZombieLevel("Lv4.finish", 55.0);
   EXPECT_EQ(report["watch"]["Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"],
             "Death");
   EXPECT_EQ(report["watch"]["ZarqPlayerController.gameEnded"], false);
@@ -62,7 +62,7 @@ TEST(ZombieLevelSimTest, TheBatKnocksTheFirstZombieDownAndTheLevelRunsToItsEnd) 
 }
 
 TEST(ZombieLevelSimTest, AZombieThatReachesTheRunnerEatsItAndTheLevelFailsOnce) {
-  const Json report = PlayTheZombieLevel("Lv4.eaten", 14.0);
+  const Json report = PlayTheZombieLevel("Lv4.eaten", 40.0);
   EXPECT_EQ(report["watch"]["Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"],
             "Attack");
   EXPECT_EQ(report["watch"]["ZarqPlayerController.gameEnded"], true);
