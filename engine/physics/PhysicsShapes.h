@@ -60,8 +60,15 @@ struct Contact {
 // True when the shapes overlap; shapes that only touch do not. With `contact`, also how to
 // part them.
 bool Overlap(const WorldShape& a, const WorldShape& b, Contact* contact = nullptr);
+// A box whose axes are the world's: all the placing keeps of one, since its bounds are its shape.
+struct AlignedBox {
+  Vec3 center{0.0f};
+  Vec3 half{0.0f};
+  Bounds bounds() const { return {center - half, center + half}; }
+};
 // The same answer for two boxes whose axes are the world's, where the bounds decide: the
 // general test's face axes reduce to these three sums, and its edge axes repeat them.
+bool OverlapAligned(const AlignedBox& a, const AlignedBox& b, Contact* contact = nullptr);
 bool OverlapAligned(const WorldShape& a, const WorldShape& b, Contact* contact = nullptr);
 bool IsAlignedBox(const WorldShape& shape);
 
