@@ -27,7 +27,7 @@ Vec3 Free(Vec3 motion, Freeze constraints, Freeze first) {
 // Bit for bit: a kept verdict is sound only for exactly the values it was found with.
 // Float by float, as words: the new box is still in registers, and words wider than the floats
 // stored would have to wait for the stores.
-bool SameBox(const AlignedBox& a, const AlignedBox& b) {
+[[gnu::always_inline]] inline bool SameBox(const AlignedBox& a, const AlignedBox& b) {
   std::uint32_t differ = 0;
   for (int axis = 0; axis < 3; ++axis)
     differ |=

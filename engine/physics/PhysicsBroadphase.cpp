@@ -146,7 +146,14 @@ void Broadphase::FindPairs(const Bounds* bounds, const std::uint8_t* roles,
       return;
     }
   }
-  for (Entry& entry : entries_) entry.key = keyOf_[entry.proxy];
+  // The entries are in column order and the proxies in joining order, so both gathers read all
+  // over their arrays: a large scene's do not fit the nearest caches, so fetch ahead.
+  constexpr std::size_t kAhead = 16;
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(&keyOf_[entries_[i + kAhead].proxy]);
+    entries_[i].key = keyOf_[entries_[i].proxy];
+  }
   Sort();
   slotsKnown_ = false;
   const auto filed = static_cast<std::size_t>(
@@ -157,6 +164,7 @@ void Broadphase::FindPairs(const Bounds* bounds, const std::uint8_t* roles,
   boxes_.resize(filed + 1);
   roles_.resize(filed + 1);
   for (std::size_t i = 0; i < filed; ++i) {
+    if (i + kAhead < filed) __builtin_prefetch(&bounds[entries_[i + kAhead].proxy]);
     boxes_[i] = bounds[entries_[i].proxy];
     roles_[i] = roles[entries_[i].proxy];
   }
