@@ -427,7 +427,8 @@ WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
 
 bool Physics::Overlaps(std::uint32_t first, std::uint32_t second, Contact* contact) const {
   if (aligned_[first] && aligned_[second])
-    return OverlapAligned(boxes_[first], boxes_[second], contact);
+    return contact ? OverlapAligned(boxes_[first], boxes_[second], contact)
+                   : OverlapAligned(boxes_[first], boxes_[second]);
   return Overlap(ShapeOf(first), ShapeOf(second), contact);
 }
 
