@@ -158,6 +158,7 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
   for (auto _ : state) {
     bool running = false;
     const std::size_t made = zarq::bench::CountAllocations([&] { running = level->SteadyFrame(); });
+    zarq::bench::TraceRunEnd(running);
     if (running) {
       allocated += made;
       ++counted;
