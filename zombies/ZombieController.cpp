@@ -134,6 +134,7 @@ void ZombieController::OnCreated() {
   _damageController = Ref<ZombieDamageController>(GetComponent<ZombieDamageController>());
   _flicker = Ref<Flicker>(GetComponent<Flicker>());
   _myTransform = Ref<SceneObject>(object());
+  plannedPath_.corners.reserve(kPathCornerRoom);
 }
 
 void ZombieController::OnStart() {

@@ -7,6 +7,10 @@
 #include "engine/core/World.h"
 
 namespace zarq {
+namespace {
+constexpr std::size_t kLayerRoom = 8;
+constexpr std::size_t kOverrideRoom = 4;
+}  // namespace
 
 void AnimatorParameter::Describe(RecordBuilder<AnimatorParameter>& record) {
   record.Field("name", &AnimatorParameter::name)
@@ -75,8 +79,15 @@ void Animator::Play(const std::string& stateName) {
 }
 
 void Animator::OverrideClip(const std::string& clipName, AssetRef<AnimationClip> replacement) {
-  std::erase_if(clipOverrides, [&](const ClipOverride& each) { return each.clip == clipName; });
-  if (replacement) clipOverrides.push_back({clipName, std::move(replacement)});
+  // A clip overridden again keeps its entry: zombies pick a new clip every time they idle.
+  auto same = [&](const ClipOverride& each) { return each.clip == clipName; };
+  if (auto existing = std::find_if(clipOverrides.begin(), clipOverrides.end(), same);
+      existing != clipOverrides.end() && replacement)
+    existing->replacement = std::move(replacement);
+  else if (existing != clipOverrides.end())
+    clipOverrides.erase(existing);
+  else if (replacement)
+    clipOverrides.push_back({clipName, std::move(replacement)});
   // The state playing now takes its new clip at once.
   if (const AnimationState* current = controller ? controller->FindState(state) : nullptr)
     if (current->clipName() == clipName) clip = Named(*current);
@@ -88,7 +99,7 @@ const AnimationClip* Animator::OverrideOf(std::string_view clipName) const {
   return nullptr;
 }
 
-std::string Animator::Named(const AnimationState& current) const {
+const std::string& Animator::Named(const AnimationState& current) const {
   const AnimationClip* replacement = OverrideOf(current.clipName());
   return replacement ? replacement->name : current.clipName();
 }
@@ -112,6 +123,11 @@ float Animator::GetLayerWeight(int layer) const {
 }
 
 void Animator::OnEnabled() {
+  // Room for the parameters its transitions read, the layers it weighs and a few clips
+  // overridden, so that setting them for the first time mid-run allocates nothing.
+  if (controller) parameters.reserve(parameters.size() + controller->transitions.size());
+  layerWeights.reserve(kLayerRoom);
+  clipOverrides.reserve(kOverrideRoom);
   // Shown again, an animated object starts over from its controller's default state.
   state.clear();
   stateTime = 0.0f;
@@ -127,7 +143,10 @@ void Animator::Enter(const std::string& stateName) {
   state = stateName;
   stateTime = 0.0f;
   const AnimationState* entered = controller ? controller->FindState(stateName) : nullptr;
-  clip = entered ? Named(*entered) : std::string();
+  if (entered)
+    clip = Named(*entered);
+  else
+    clip.clear();
   // Events at the very start of the new state fire on its first advance.
   enteredFresh_ = true;
 }
@@ -204,13 +223,12 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::FireEvents(const AnimationState& current, float from, float to) {
-  const std::string playing = state;
   for (const AnimationEvent& event : current.events) {
     // Each pass takes the events in (from, to], so that none falls between two passes.
     if (event.time <= from || event.time > to) continue;
     Fire(event);
     // An event that changed the state ends this state's events.
-    if (state != playing) return;
+    if (state != current.name) return;
   }
 }
 
