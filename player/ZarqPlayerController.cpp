@@ -116,8 +116,9 @@ void ZarqPlayerController::Setup() {
   if (_gameManager) _gameManager->_inputDeactivated = false;
   _death = false;
   // The trail pieces are the player's own, listed in its content; a new level starts with
-  // none of them queued.
-  dollarChildObjectsActive = {};
+  // none of them queued, and room to queue them all without allocating as they are collected.
+  dollarChildObjectsActive.clear();
+  dollarChildObjectsActive.reserve(dollarChildObjects.size());
   run = true;
 }
 
