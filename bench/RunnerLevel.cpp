@@ -38,21 +38,31 @@ constexpr float kFirstZ = 4.0f;
 constexpr float kLastZ = 220.0f;
 constexpr double kFrame = 1.0 / 60.0;
 
+// A shipped level by its place in the level order, or by its file ("Levels/LvN").
+struct LevelChoice {
+  int place = 0;
+  int file = 0;
+};
+
 class RunnerLevel {
  public:
-  // `level`: the shipped level to play; 0 keeps the saved record's choice.
-  explicit RunnerLevel(int level = 0, int pickUps = kPickUps) {
+  explicit RunnerLevel(LevelChoice level, int pickUps = kPickUps) {
     zarq::PlatformOptions options;
     options.clock = zarq::kDefaultSimClock;
     world = zarq::MakeWorld(options);
     zarq::Resources& resources = world->service<zarq::Resources>();
     resources.Spawn("ZarqPrefab");
     world->Step(kFrame);
-    if (level > 0)
-      if (auto* root = world->FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
-        root->gameData->levelInd = level;
-        root->gameData->randomizeLevel = false;
+    if (auto* root = world->FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
+      int place = level.place;
+      if (level.file > 0 && root->gameConfig) {
+        const std::vector<int>& order = root->gameConfig->levelOrder;
+        const auto found = std::find(order.begin(), order.end(), level.file);
+        if (found != order.end()) place = static_cast<int>(found - order.begin()) + 1;
       }
+      root->gameData->levelInd = place;
+      root->gameData->randomizeLevel = false;
+    }
     world->service<zarq::Scenes>().LoadNow("Level");
     world->Step(kFrame);
     manager = world->FindFirst<zarq::GameManager>();
@@ -109,7 +119,9 @@ class RunnerLevel {
 };
 
 void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
-  auto level = std::make_unique<RunnerLevel>();
+  // The first runner level, wherever the order puts it.
+  const LevelChoice firstRunner{.file = 1};
+  auto level = std::make_unique<RunnerLevel>(firstRunner);
   if (!level->track) {
     state.SkipWithError("the level has no runner on a track");
     return;
@@ -122,7 +134,7 @@ void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
     pairs += static_cast<double>(level->world->service<zarq::Physics>().triggerPairCount());
     if (!running) {
       state.PauseTiming();
-      level = std::make_unique<RunnerLevel>();
+      level = std::make_unique<RunnerLevel>(firstRunner);
       state.ResumeTiming();
     }
   }
@@ -137,7 +149,7 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
   const auto number = static_cast<int>(state.range(0));
   constexpr int kSettleFrames = 60;  // the run under way: stages, music and camera settled
   auto start = [&] {
-    auto level = std::make_unique<RunnerLevel>(number, 0);
+    auto level = std::make_unique<RunnerLevel>(LevelChoice{.place = number}, 0);
     for (int i = 0; i < kSettleFrames; ++i) level->Frame();
     return level;
   };
