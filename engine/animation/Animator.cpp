@@ -7,10 +7,6 @@
 #include "engine/core/World.h"
 
 namespace zarq {
-namespace {
-constexpr std::size_t kLayerRoom = 8;
-constexpr std::size_t kOverrideRoom = 4;
-}  // namespace
 
 void AnimatorParameter::Describe(RecordBuilder<AnimatorParameter>& record) {
   record.Field("name", &AnimatorParameter::name)
@@ -123,11 +119,9 @@ float Animator::GetLayerWeight(int layer) const {
 }
 
 void Animator::OnEnabled() {
-  // Room for the parameters its transitions read, the layers it weighs and a few clips
-  // overridden, so that setting them for the first time mid-run allocates nothing.
+  // Room for the parameters its transitions read, so that setting one for the first time
+  // mid-run allocates nothing.
   if (controller) parameters.reserve(parameters.size() + controller->transitions.size());
-  layerWeights.reserve(kLayerRoom);
-  clipOverrides.reserve(kOverrideRoom);
   // Shown again, an animated object starts over from its controller's default state.
   state.clear();
   stateTime = 0.0f;
