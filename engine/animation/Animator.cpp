@@ -217,12 +217,17 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::FireEvents(const AnimationState& current, float from, float to) {
+  // The state playing as the pass begins is nearly always `current`: its name needs no copy.
+  // Only a looping state's wrap, after an event switched away from it, copies the new one.
+  const bool playingCurrent = state == current.name;
+  const std::string switchedTo = playingCurrent ? std::string() : state;
+  const std::string& playing = playingCurrent ? current.name : switchedTo;
   for (const AnimationEvent& event : current.events) {
     // Each pass takes the events in (from, to], so that none falls between two passes.
     if (event.time <= from || event.time > to) continue;
     Fire(event);
     // An event that changed the state ends this state's events.
-    if (state != current.name) return;
+    if (state != playing) return;
   }
 }
 
