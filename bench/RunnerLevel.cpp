@@ -8,6 +8,9 @@
 // Also one steady frame of each shipped level as it is, running after the first swipe, with
 // the heap allocations it makes (the target is none). A level without a track ("on track" 0)
 // is measured as it plays, its runner, if it has one, standing.
+//
+// The first runner level is looked up by its place in the shipped order, which other levels
+// come before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,16 +40,19 @@ constexpr int kPickUps = 500;
 constexpr float kFirstZ = 4.0f;
 constexpr float kLastZ = 220.0f;
 constexpr double kFrame = 1.0 / 60.0;
+constexpr int kRunnerLevel = 1;  // the scene Levels/Lv1
 
-// A shipped level by its place in the level order, or by its file ("Levels/LvN").
-struct LevelChoice {
-  int place = 0;
-  int file = 0;
-};
+// The place, counted from 1, of a level scene in the order; 0 when it is not there.
+int PlaceOf(const zarq::GameConfig& config, int scene) {
+  const auto& order = config.levelOrder;
+  const auto at = std::find(order.begin(), order.end(), scene);
+  return at == order.end() ? 0 : static_cast<int>(at - order.begin()) + 1;
+}
 
 class RunnerLevel {
  public:
-  explicit RunnerLevel(LevelChoice level, int pickUps = kPickUps) {
+  // `level`: the place in the shipped order of the level to play; 0 plays the first runner.
+  explicit RunnerLevel(int level = 0, int pickUps = kPickUps) {
     zarq::PlatformOptions options;
     options.clock = zarq::kDefaultSimClock;
     world = zarq::MakeWorld(options);
@@ -54,13 +60,8 @@ class RunnerLevel {
     resources.Spawn("ZarqPrefab");
     world->Step(kFrame);
     if (auto* root = world->FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
-      int place = level.place;
-      if (level.file > 0 && root->gameConfig) {
-        const std::vector<int>& order = root->gameConfig->levelOrder;
-        const auto found = std::find(order.begin(), order.end(), level.file);
-        if (found != order.end()) place = static_cast<int>(found - order.begin()) + 1;
-      }
-      root->gameData->levelInd = place;
+      if (level == 0 && root->gameConfig) level = PlaceOf(*root->gameConfig, kRunnerLevel);
+      root->gameData->levelInd = level;
       root->gameData->randomizeLevel = false;
     }
     world->service<zarq::Scenes>().LoadNow("Level");
@@ -119,9 +120,7 @@ class RunnerLevel {
 };
 
 void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
-  // The first runner level, wherever the order puts it.
-  const LevelChoice firstRunner{.file = 1};
-  auto level = std::make_unique<RunnerLevel>(firstRunner);
+  auto level = std::make_unique<RunnerLevel>();
   if (!level->track) {
     state.SkipWithError("the level has no runner on a track");
     return;
@@ -134,7 +133,7 @@ void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
     pairs += static_cast<double>(level->world->service<zarq::Physics>().triggerPairCount());
     if (!running) {
       state.PauseTiming();
-      level = std::make_unique<RunnerLevel>(firstRunner);
+      level = std::make_unique<RunnerLevel>();
       state.ResumeTiming();
     }
   }
@@ -149,7 +148,7 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
   const auto number = static_cast<int>(state.range(0));
   constexpr int kSettleFrames = 60;  // the run under way: stages, music and camera settled
   auto start = [&] {
-    auto level = std::make_unique<RunnerLevel>(LevelChoice{.place = number}, 0);
+    auto level = std::make_unique<RunnerLevel>(number, 0);
     for (int i = 0; i < kSettleFrames; ++i) level->Frame();
     return level;
   };
