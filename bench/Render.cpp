@@ -1,7 +1,7 @@
-// The window's drawing of one frame of the heaviest shipped level (the first, with its
-// scenery, the runner, zombies and pick-ups) at a phone's 540 x 960 and 1080 x 1920: the
-// frame gathered from the world, the 3D scene drawn instanced, the widgets drawn, and GL
-// finished. Run under llvmpipe on two cores:
+// The window's drawing of one frame of the heaviest shipped level (the first runner level,
+// under way: its scenery, the runner, zombies and pick-ups) at a phone's 540 x 960 and
+// 1080 x 1920: the frame gathered from the world, the 3D scene drawn instanced, the widgets
+// drawn, and GL finished. Run under llvmpipe on two cores:
 //   taskset -c 0,1 build/release/bench/bench_Render        (DISPLAY set, or none: offscreen)
 // Target: 60 frames a second at 1080 x 1920 (16.7 ms a frame); the first frame drawn under
 // 300 ms after the program starts (FirstFrame).
@@ -14,13 +14,19 @@
 #include "app/Platform.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
+#include "engine/input/Input.h"
 #include "frontend/SceneDrawer.h"
 #include "frontend/WidgetDrawer.h"
 #include "frontend/Window.h"
+#include "shell/GameDatas.h"
+#include "shell/ZarqPrefab.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The first runner level of the shipped order (after the four wardrobe levels): the track,
+// its scenery, the runner, zombies and pick-ups make it the heaviest to draw.
+constexpr int kRunnerLevel = 5;
 
 struct Desktop {
   std::unique_ptr<zarq::SdlSession> sdl;
@@ -53,10 +59,24 @@ std::unique_ptr<Desktop> Open(int width, int height, benchmark::State& state) {
   platform.screenWidth = drawable.width;
   platform.screenHeight = drawable.height;
   desktop->world = zarq::MakeWorld(platform);
-  desktop->world->service<zarq::Resources>().Spawn("ZarqPrefab");
-  desktop->world->Step(kFrame);
-  desktop->world->service<zarq::Scenes>().LoadNow("Level");
-  for (int frame = 0; frame < 60; ++frame) desktop->world->Step(kFrame);
+  zarq::World& world = *desktop->world;
+  world.service<zarq::Resources>().Spawn("ZarqPrefab");
+  world.Step(kFrame);
+  if (auto* root = world.FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
+    root->gameData->levelInd = kRunnerLevel;
+    root->gameData->randomizeLevel = false;
+  }
+  world.service<zarq::Scenes>().LoadNow("Level");
+  world.Step(kFrame);
+  // A swipe starts the run; three seconds on, the runner is among the track's pick-ups and
+  // zombies with the scenery around.
+  zarq::Input& input = world.service<zarq::Input>();
+  input.PointerDown({540.0f, 600.0f});
+  world.Step(kFrame);
+  input.PointerMove({600.0f, 600.0f});
+  world.Step(kFrame);
+  input.PointerUp({600.0f, 600.0f});
+  for (int frame = 0; frame < 180; ++frame) world.Step(kFrame);
   return desktop;
 }
 
