@@ -4,7 +4,9 @@
 // drawn, and GL finished. Run under llvmpipe on two cores:
 //   taskset -c 0,1 build/release/bench/bench_Render        (DISPLAY set, or none: offscreen)
 // Target: 60 frames a second at 1080 x 1920 (16.7 ms a frame); the first frame drawn under
-// 300 ms after the program starts (FirstFrame).
+// 300 ms after the program starts (FirstFrame). Beside the time a frame takes, the frame's
+// CPU column is the work of every thread of the process, the rasteriser's own included: on a
+// shared machine, where two cores are seldom two idle ones, it is the steadier figure.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -111,6 +113,7 @@ BENCHMARK(BM_RenderFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // From nothing to the first frame of the splash on the screen, as `zarq play` starts.
