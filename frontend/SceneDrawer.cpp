@@ -14,9 +14,10 @@ namespace {
 // The primitives are small on the screen and the rasteriser may be the CPU: the light is
 // worked out per vertex, so each fragment at most fades its colour into the fog. Flat faces
 // come out the same as per pixel (their normal is constant) and the round shapes have enough
-// vertices for the shading to stay smooth. Small shapes take their fog per vertex too
-// (FOG_PER_VERTEX); across the ground's large ones a distance taken at the corners is far from
-// the one in between, so theirs stays per pixel.
+// vertices for the shading to stay smooth. Shapes up to a dozen units take their fog per
+// vertex too (FOG_PER_VERTEX), and so do large boxes (the ground, a long road), drawn split
+// into cells; across the other large ones a distance taken at the corners is far from the one in
+// between, so theirs stays per pixel.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -142,8 +143,13 @@ float HalfExtent(const DrawInstance& instance, float meshSize) {
                    glm::length(Vec3(instance.model[2]))});
 }
 
-// Larger than this (in world units, half a side), a shape's fog is worked out per pixel.
-constexpr float kSmallShape = 2.0f;
+// Up to this size (in world units, half a side), a shape's fog interpolated from its corners
+// is within about one percent of the fog in between, where the fog starts tens of units away.
+constexpr float kSmallShape = 12.0f;
+// A larger box is drawn with each face split into this many cells across: the ground's cells
+// come out a few tens of units long, which keeps its fog within a couple of percent, while
+// more cells would cost the rasteriser more in triangles than the fog per pixel did.
+constexpr int kLargeBoxCells = 8;
 
 // The mesh kinds from the ones usually small and near (the runner, pick-ups) to the ground,
 // so that what is drawn first hides the most of what follows.
@@ -173,6 +179,7 @@ std::unique_ptr<SceneDrawer> SceneDrawer::Create(std::string* error) {
   drawer->skyArray_ = MakeVertexArray();
   for (std::size_t kind = 1; kind < kMeshKinds; ++kind)
     drawer->Upload(drawer->meshes_[kind], BuildMesh(static_cast<PrimitiveMesh>(kind)));
+  drawer->Upload(drawer->largeBox_, BuildBox(kLargeBoxCells));
   drawer->Upload(drawer->shadowDisc_, ShadowDisc());
   return drawer;
 }
@@ -278,6 +285,7 @@ void SceneDrawer::SortInstances(const SceneFrame& frame) {
 
 void SceneDrawer::DrawOpaque(bool large) {
   for (PrimitiveMesh kind : kOpaqueOrder) {
+    if (large && kind == PrimitiveMesh::Box) continue;  // drawn split into cells
     const Sorted& sorted = sorted_[static_cast<std::size_t>(kind)];
     DrawInstances(meshes_[static_cast<std::size_t>(kind)], large ? sorted.large : sorted.small);
   }
@@ -302,6 +310,8 @@ void SceneDrawer::Draw(const SceneFrame& frame, PixelSize viewport) {
   glUseProgram(litSmall_.get());
   SetLighting(frame, litSmall_.get());
   DrawOpaque(false);
+  // The large boxes, split into cells, take their fog per vertex as well.
+  DrawInstances(largeBox_, sorted_[static_cast<std::size_t>(PrimitiveMesh::Box)].large);
   glUseProgram(lit_.get());
   SetLighting(frame, lit_.get());
   DrawOpaque(true);

@@ -51,12 +51,13 @@ class SceneDrawer {
   void DrawOpaque(bool large);
   void SetLighting(const SceneFrame& frame, GLuint program);
 
-  GlProgram lit_;       // fog per pixel, for the large shapes
+  GlProgram lit_;       // fog per pixel, for the large shapes but boxes
   GlProgram litSmall_;  // fog per vertex
   GlProgram shadow_;
   GlProgram sky_;
   GlVertexArray skyArray_;
   std::array<GpuMesh, kMeshKinds> meshes_;
+  GpuMesh largeBox_;
   GpuMesh shadowDisc_;
   std::array<Sorted, kMeshKinds> sorted_;
 };

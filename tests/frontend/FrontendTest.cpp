@@ -176,6 +176,37 @@ TEST(MeshesTest, EveryPrimitiveHasItsSizeAndUnitNormals) {
   EXPECT_TRUE(BuildMesh(PrimitiveMesh::None).vertices.empty());
 }
 
+// A large box split into cells is still the unit box, faces the same way, and keeps its top
+// first and its bottom last, so that drawn from above its bottom is hidden before it is shaded.
+TEST(MeshesTest, ABoxSplitIntoCellsIsTheSameBoxTopFirst) {
+  const MeshData plain = BuildMesh(PrimitiveMesh::Box);
+  const MeshData split = BuildBox(8);
+  EXPECT_EQ(split.indices.size(), plain.indices.size() * 64);
+  auto faceNormal = [](const MeshData& mesh, std::size_t triangle) {
+    const Vec3 a = mesh.vertices[mesh.indices[triangle * 3]].position;
+    const Vec3 b = mesh.vertices[mesh.indices[triangle * 3 + 1]].position;
+    const Vec3 c = mesh.vertices[mesh.indices[triangle * 3 + 2]].position;
+    return glm::normalize(glm::cross(b - a, c - a));
+  };
+  Vec3 low(1e9f), high(-1e9f);
+  for (const MeshVertex& vertex : split.vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  EXPECT_NEAR(glm::length(low + Vec3(0.5f)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::length(high - Vec3(0.5f)), 0.0f, 1e-5f);
+  // Every triangle winds the same way about its vertices' normal as the plain box's do.
+  const float winding = glm::dot(faceNormal(plain, 0), plain.vertices[plain.indices[0]].normal);
+  for (std::size_t t = 0; t < split.indices.size() / 3; ++t)
+    ASSERT_FLOAT_EQ(glm::dot(faceNormal(split, t), split.vertices[split.indices[t * 3]].normal),
+                    winding)
+        << "triangle " << t;
+  for (const MeshData* mesh : {&plain, &split}) {
+    EXPECT_EQ(mesh->vertices[mesh->indices.front()].normal, Vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(mesh->vertices[mesh->indices.back()].normal, Vec3(0.0f, -1.0f, 0.0f));
+  }
+}
+
 // The sky is drawn only where its gradient leaves the horizon colour: a camera tilted down
 // sees it in a band along the top, one looking at the ground not at all, one looking up
 // everywhere. Whatever the tilt, no pixel that shows the gradient is left out.
