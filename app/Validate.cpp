@@ -138,11 +138,13 @@ std::vector<ContentError> ValidateContent(const std::filesystem::path& content,
       continue;
     }
     const bool scene = path.rfind("Scenes/", 0) == 0;
-    for (SceneObject* root : resources.BuildFile(path, scene, errors, nullptr)) {
+    // All of a file's roots stand while any is checked: a control may bind an earlier root.
+    const std::vector<SceneObject*> roots = resources.BuildFile(path, scene, errors, nullptr);
+    for (SceneObject* root : roots) {
       CheckBindings(*root, path + ".json", errors);
       eventNames.CheckObject(path + ".json", *root);
-      world->Destroy(*root);
     }
+    for (SceneObject* root : roots) world->Destroy(*root);
   }
   for (const ContentCheck& check : ContentChecks()) check.run(resources, errors);
   // The game's checks read templates again; a warning of a file read twice is said once.

@@ -13,7 +13,18 @@ constexpr const char* kObjectKeys[] = {"name",     "tag",   "layer",      "shown
 bool IsObjectKey(std::string_view key) {
   return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
 }
+
+// JSON has no comments, so a reader of the file gets its notes under this key instead.
+bool IsNote(const Json& item) {
+  if (item.is_string()) return true;
+  return item.is_array() &&
+         std::all_of(item.begin(), item.end(), [](const Json& line) { return line.is_string(); });
+}
 }  // namespace
+
+void ContentReader::CheckNote(const Json& item) {
+  if (!IsNote(item)) Error("a note (\"//\") is text: a string or a list of strings");
+}
 
 ContentReader::ContentReader(Resources& resources, std::string file, bool allowFinds)
     : ReadContext(std::move(file)), resources_(resources), allowFinds_(allowFinds) {}
@@ -81,10 +92,12 @@ SceneObject* ContentReader::ReadInstance(const Json& value, SceneObject* parent)
 void ContentReader::ReadObjectKeys(const Json& value, SceneObject& object, bool instance) {
   for (const auto& [key, item] : value.items()) {
     Scope scope(*this, key);
-    if (!IsObjectKey(key)) {
+    if (key == kNoteKey) {
+      CheckNote(item);
+    } else if (!IsObjectKey(key)) {
       Error("an object has no key \"" + key +
             "\" (it takes name, tag, layer, shown, position, rotation, scale, components, "
-            "children, instance)");
+            "children, instance, and \"//\" for a note)");
     } else if (key == "name") {
       Codec<std::string>::Read(object.name, item, *this);
     } else if (key == "tag") {
@@ -151,6 +164,10 @@ void ContentReader::ReadComponent(const Json& value, SceneObject& object, bool i
   for (const auto& [key, item] : value.items()) {
     if (key == "type") continue;
     Scope scope(*this, key);
+    if (key == kNoteKey) {
+      CheckNote(item);
+      continue;
+    }
     if (key == "enabled") {
       bool enabled = component->enabled();
       Codec<bool>::Read(enabled, item, *this);

@@ -16,6 +16,10 @@
 // component of it ({"path": "Level/Player", "type": "Collider"}); null is none. Scene files
 // may also name what is found scene-wide once their objects are in the scene:
 // {"find": "GemKeeper"}, {"findTag": "Player"}, {"findType": "GameManager"}.
+//
+// A note for whoever reads the file goes under "//", in an object, a component or at the top
+// of a scene, as a string or a list of strings; the game never reads it:
+//   {"name": "Lamp", "//": "lights when the ball drops through the gate", ...}
 #include <string>
 #include <vector>
 
@@ -24,6 +28,9 @@
 
 namespace zarq {
 
+// The key of a note in content.
+inline constexpr const char* kNoteKey = "//";
+
 class ContentReader : public ReadContext {
  public:
   ContentReader(Resources& resources, std::string file, bool allowFinds);
@@ -31,6 +38,8 @@ class ContentReader : public ReadContext {
   // Builds the given trees (a JSON array of objects); on error destroys what it built.
   std::vector<SceneObject*> ReadObjects(const Json& objects);
   std::vector<PendingFind> TakeFinds() { return std::move(finds_); }
+  // A note is read past; only its form is checked.
+  void CheckNote(const Json& item);
 
   void DeferReference(const Json& value, const TypeInfo* componentType,
                       std::function<bool(const Component&)> accepts,

@@ -163,6 +163,10 @@ std::vector<SceneObject*> Resources::BuildJson(std::string_view path, nlohmann::
   templatesLoading_.emplace_back(path);
   std::vector<SceneObject*> roots;
   if (scene) {
+    if (const auto note = json.find(std::string(kNoteKey)); note != json.end()) {
+      ReadContext::Scope scope(reader, kNoteKey);
+      reader.CheckNote(*note);
+    }
     ReadContext::Scope scope(reader, "objects");
     roots = reader.ReadObjects(json["objects"]);
   } else {

@@ -73,6 +73,22 @@ TEST_F(ValidateOperations, NamesEachUnknownOperationOnceWithItsFileAndPointer) {
   EXPECT_EQ(Lines(errors), expected);
 }
 
+// A scene's control may call an operation of any of the scene's objects, earlier or later.
+TEST_F(ValidateOperations, AControlMayBindAnotherRootOfItsScene) {
+  Write("Scenes/Bound.json", R"({"objects": [
+    {"name": "Speaker", "components": [{"type": "AudioSource"}]},
+    {"name": "Canvas", "components": [{"type": "UICanvas"}], "children": [
+      {"name": "Play", "components": [{"type": "UIButton", "onClick": [
+        {"target": "Speaker", "operation": "Play"}, {"target": "Later", "operation": "Stop"},
+        {"target": "Later", "operation": "Stp"}]}]}]},
+    {"name": "Later", "components": [{"type": "AudioSource"}]}]})");
+  std::vector<std::string> bound;
+  for (const std::string& line : Lines(ValidateContent(root_)))
+    if (line.rfind("Scenes/Bound.json", 0) == 0) bound.push_back(line);
+  ASSERT_EQ(bound.size(), 1u) << ::testing::PrintToString(bound);
+  EXPECT_NE(bound[0].find("Stp"), std::string::npos) << bound[0];
+}
+
 TEST_F(ValidateOperations, AnOutOfRangeNumberLoadsAndWarnsWithoutFailing) {
   std::vector<ContentError> warnings;
   ValidateContent(root_, &warnings);

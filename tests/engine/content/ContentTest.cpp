@@ -237,6 +237,13 @@ TEST_F(Content, ALoaderErrorNamesFileAndPointerAndLeavesNothingBuilt) {
        R"({"name": "Bad", "children": [{"instance": "Loop/Back"}]})", false, "/children/0/instance",
        R"("Loop/Back" could not be loaded: Loop/Back.json: /instance: the template "Bad" )"
        R"(instances itself: Bad -> Loop/Back -> Bad)"},
+      {"a note that is not text", R"({"name": "Bad", "//": 3})", false, "/~1~1",
+       "a note (\"//\") is text"},
+      {"a component's note with a number in its lines",
+       R"({"name": "Bad", "components": [{"type": "ProbeMover", "//": ["fast", 2]}]})", false,
+       "/components/0/~1~1", "a string or a list of strings"},
+      {"a scene's note that is an object", R"({"//": {"a": 1}, "objects": []})", true, "/~1~1",
+       "a note"},
       {"a scene that instances itself",
        R"({"objects": [{"name": "Bad", "children": [{"instance": "Scenes/Bad"}]}]})", true,
        "/objects/0/children/0/instance", "instances itself: Scenes/Bad -> Scenes/Bad"},
@@ -452,6 +459,22 @@ TEST_F(Content, AnInstanceOfATemplateTakesItsOverrides) {
   EXPECT_EQ(original->GetComponent<ProbeBadge>(), nullptr);
   EXPECT_EQ(original->children().size(), 1u);
   ExpectRigPointsInto(*original);
+}
+
+// Notes are for whoever reads the file: in a scene, an object, an instance and a component
+// they change nothing of what is built.
+TEST_F(Content, NotesAreReadPastWhereverTheyStand) {
+  content_.Write("Scenes/Noted", R"({"//": "a scene to try",
+    "objects": [{"name": "Holder", "//": ["two lines", "of note"],
+                 "components": [{"type": "ProbeMover", "//": "moves", "speed": 3}],
+                 "children": [{"instance": "Rig", "//": "a copy", "name": "RigB"}]}]})");
+  std::vector<ContentError> errors;
+  const auto roots = resources().BuildFile("Scenes/Noted", true, errors, nullptr);
+  EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().ToString());
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0]->GetComponent<ProbeMover>()->speed, 3.0f);
+  ASSERT_NE(roots[0]->Find("RigB"), nullptr);
+  EXPECT_EQ(roots[0]->Find("RigB")->GetComponent<ProbeMover>()->speed, 1.0f);
 }
 
 }  // namespace
