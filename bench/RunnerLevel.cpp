@@ -8,6 +8,9 @@
 // Also one steady frame of each shipped level as it is, running after the first swipe, with
 // the heap allocations it makes (the target is none). A level without a track ("on track" 0)
 // is measured as it plays, its runner, if it has one, standing.
+//
+// The first runner level is looked up by its place in the shipped order, which other levels
+// come before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "level/GameManager.h"
 #include "player/DollarCollect.h"
 #include "player/ZarqPlayerController.h"
+#include "shell/GameConfig.h"
 #include "shell/GameDatas.h"
 #include "shell/ZarqPrefab.h"
 
@@ -35,10 +39,18 @@ constexpr int kPickUps = 500;
 constexpr float kFirstZ = 4.0f;
 constexpr float kLastZ = 220.0f;
 constexpr double kFrame = 1.0 / 60.0;
+constexpr int kRunnerLevel = 1;  // the scene Levels/Lv1
+
+// The place, counted from 1, of a level scene in the order; 0 when it is not there.
+int PlaceOf(const zarq::GameConfig& config, int scene) {
+  const auto& order = config.levelOrder;
+  const auto at = std::find(order.begin(), order.end(), scene);
+  return at == order.end() ? 0 : static_cast<int>(at - order.begin()) + 1;
+}
 
 class RunnerLevel {
  public:
-  // `level`: the shipped level to play; 0 keeps the saved record's choice.
+  // `level`: the place in the shipped order of the level to play; 0 plays the first runner.
   explicit RunnerLevel(int level = 0, int pickUps = kPickUps) {
     zarq::PlatformOptions options;
     options.clock = zarq::kDefaultSimClock;
@@ -46,11 +58,11 @@ class RunnerLevel {
     zarq::Resources& resources = world->service<zarq::Resources>();
     resources.Spawn("ZarqPrefab");
     world->Step(kFrame);
-    if (level > 0)
-      if (auto* root = world->FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
-        root->gameData->levelInd = level;
-        root->gameData->randomizeLevel = false;
-      }
+    if (auto* root = world->FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
+      if (level == 0 && root->gameConfig) level = PlaceOf(*root->gameConfig, kRunnerLevel);
+      root->gameData->levelInd = level;
+      root->gameData->randomizeLevel = false;
+    }
     world->service<zarq::Scenes>().LoadNow("Level");
     world->Step(kFrame);
     manager = world->FindFirst<zarq::GameManager>();

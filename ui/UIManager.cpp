@@ -39,6 +39,7 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
       .Field("weaponPickedMessage", &UIManager::weaponPickedMessage)
       .Field("characterHealthBarImage", &UIManager::characterHealthBarImage)
       .Field("opponentHealthBarImage", &UIManager::opponentHealthBarImage)
+      .Field("healthBars", &UIManager::healthBars)
       .Field("handPointerMovementDrag", &UIManager::handPointerMovementDrag)
       .Field("handPointerMovementswipe", &UIManager::handPointerMovementswipe)
       .Field("startGameButton", &UIManager::startGameButton)
@@ -228,6 +229,10 @@ void UIManager::MakeEnableOperations() {
   Show(noThanksGOGameOver, false);
   Show(afterRewardedContinueGOGameOver, true);
   Show(internetConnectionPopup, false);
+  // A new level has found no key yet: keys lit in the last one would show as found here.
+  Show(keyIcon1, false);
+  Show(keyIcon2, false);
+  Show(keyIcon3, false);
   levelIdTextAnimHided = false;
   ChangeCharacterHealthBar(1.0f);
   ChangeOpponentHealthBar(1.0f);

@@ -43,6 +43,8 @@ class UIManager : public Component {
   Ref<SceneObject> weaponPickedMessage;
   Ref<UIImage> characterHealthBarImage;
   Ref<UIImage> opponentHealthBarImage;
+  // Holder of both health bars: they belong to the duel and show with its opponent.
+  Ref<SceneObject> healthBars;
   Ref<SceneObject> handPointerMovementDrag;
   Ref<SceneObject> handPointerMovementswipe;
   Ref<UIButton> startGameButton;

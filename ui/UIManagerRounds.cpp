@@ -200,6 +200,7 @@ void UIManager::SetOpponentImage(int opponentId) {
     return;
   opponentIcon->sprite = opponentImages[static_cast<std::size_t>(opponentId)];
   opponentIcon->object().SetShown(true);
+  Show(healthBars, true);
 }
 
 void UIManager::HideControlHints() {
@@ -207,12 +208,14 @@ void UIManager::HideControlHints() {
   Show(handPointerMovementswipe, false);
 }
 
-// A level without a duel shows none of its controls.
+// A level without a duel shows none of its controls, nor health bars that nothing there
+// could empty.
 void UIManager::ResetDuelUI() {
   HideOptionButtons();
   SetButtons(false, false, false);
   ActivateDamageIndicatorButton(false);
   if (opponentIcon) opponentIcon->object().SetShown(false);
+  Show(healthBars, false);
 }
 
 }  // namespace zarq

@@ -25,6 +25,18 @@ Vec3 Free(Vec3 motion, Freeze constraints, Freeze first) {
 }
 
 // Bit for bit: a kept verdict is sound only for exactly the values it was found with.
+// Float by float, as words: the new box is still in registers, and words wider than the floats
+// stored would have to wait for the stores.
+[[gnu::always_inline]] inline bool SameBox(const AlignedBox& a, const AlignedBox& b) {
+  std::uint32_t differ = 0;
+  for (int axis = 0; axis < 3; ++axis)
+    differ |=
+        (std::bit_cast<std::uint32_t>(a.center[axis]) ^
+         std::bit_cast<std::uint32_t>(b.center[axis])) |
+        (std::bit_cast<std::uint32_t>(a.half[axis]) ^ std::bit_cast<std::uint32_t>(b.half[axis]));
+  return differ == 0;
+}
+
 bool SameShape(const WorldShape& a, const WorldShape& b) {
   constexpr std::size_t kBegin = offsetof(WorldShape, center);
   constexpr std::size_t kEnd = offsetof(WorldShape, radius) + sizeof(float);
@@ -43,58 +55,91 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   return true;
 }
 
-// Sorts by key in time linear in the count: a step can find thousands of pairs (a pile of
-// collected pick-ups overlaps itself), and a comparison sort of them dominated the step. Least
-// significant digit first, each pass stable. The two collider numbers of a key are packed
-// together first, and digits alike in every key are skipped, so that the few thousand
-// numbers of a level take two passes.
-template <class Item>
-void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {
+// Sorts `words` stably by their bits from `from` up, least significant digit first, skipping
+// the digits alike in every word.
+void RadixSort(std::vector<std::uint64_t>& words, std::vector<std::uint64_t>& scratch, int from) {
   constexpr int kDigitBits = 11;
   constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  std::uint64_t anySet = 0, allSet = ~std::uint64_t{0};
+  for (const std::uint64_t word : words) {
+    anySet |= word;
+    allSet &= word;
+  }
+  const std::uint64_t varying = anySet ^ allSet;
+  scratch.resize(words.size());
+  for (int shift = from; shift < 64; shift += kDigitBits) {
+    if (((varying >> shift) & kDigitMask) == 0) continue;
+    std::uint32_t starts[kDigitMask + 1] = {};
+    for (const std::uint64_t word : words) ++starts[(word >> shift) & kDigitMask];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
+    for (const std::uint64_t word : words) scratch[starts[(word >> shift) & kDigitMask]++] = word;
+    words.swap(scratch);
+  }
+}
+
+// Sorts by key in time linear in the count: a step can find thousands of pairs (a pile of
+// collected pick-ups overlaps itself), and a comparison sort of them dominated the step. The
+// two collider numbers of a key are packed together first, so that the few thousand numbers of
+// a level fit in 32 bits and take two passes. Those passes move words of the packed key and the
+// item's place, and the items themselves move once, at the end.
+template <class Item>
+void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch,
+               std::vector<std::uint64_t>& order, std::vector<std::uint64_t>& orderScratch) {
   if (items.size() < 64) {
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.key < b.key; });
     return;
   }
-  std::uint64_t highs = 0;
-  for (const Item& item : items) highs |= item.key & 0xffffffffu;
-  const int lowBits = std::bit_width(highs);
-  auto packed = [lowBits](std::uint64_t key) {
-    return (key >> 32) << lowBits | (key & 0xffffffffu);
-  };
-  std::uint64_t anySet = 0, allSet = ~std::uint64_t{0};
+  std::uint64_t highs = 0, lows = 0;
   for (const Item& item : items) {
-    anySet |= packed(item.key);
-    allSet &= packed(item.key);
+    highs |= item.key >> 32;
+    lows |= item.key & 0xffffffffu;
   }
-  const std::uint64_t varying = anySet ^ allSet;
+  const int lowBits = std::bit_width(lows);
+  if (lowBits + std::bit_width(highs) > 32 || items.size() > 0xffffffffu) {
+    // Numbers that far up come only after a very long session: a comparison sort will do.
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.key < b.key; });
+    return;
+  }
+  order.clear();
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    const std::uint64_t key = items[at].key;
+    order.push_back(((key >> 32) << lowBits | (key & 0xffffffffu)) << 32 | at);
+  }
+  RadixSort(order, orderScratch, 32);
   scratch.resize(items.size());
-  for (int shift = 0; shift < 64; shift += kDigitBits) {
-    if (((varying >> shift) & kDigitMask) == 0) continue;
-    std::uint32_t starts[kDigitMask + 1] = {};
-    for (const Item& item : items) ++starts[(packed(item.key) >> shift) & kDigitMask];
-    std::uint32_t sum = 0;
-    for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
-    for (const Item& item : items)
-      scratch[starts[(packed(item.key) >> shift) & kDigitMask]++] = item;
-    items.swap(scratch);
-  }
+  for (std::size_t at = 0; at < order.size(); ++at) scratch[at] = items[order[at] & 0xffffffffu];
+  items.swap(scratch);
 }
 
-// Room for the pairs of a shipped level with its collected pick-ups piled up, so that its
-// steady frames do not grow the lists.
-constexpr std::size_t kPairRoom = 1024;
+// Room for the pairs of a level with hundreds of collected pick-ups piled up (each of a pile
+// overlaps all the others), so that its frames do not grow the lists as the pile grows.
+constexpr std::size_t kPairRoom = 8192;
+// Solid contacts and pushes stay few: solids that do not move never meet each other.
+constexpr std::size_t kContactRoom = 1024;
+
+// Every collider on `object` and below it, hidden ones too, without building a list: a body
+// joins or leaves while the game plays.
+template <class Visit>
+void ForEachColliderBelow(const SceneObject& object, const Visit& visit) {
+  for (const auto& component : object.components())
+    if (auto* collider = dynamic_cast<Collider*>(component.get())) visit(*collider);
+  for (const SceneObject* child : object.children()) ForEachColliderBelow(*child, visit);
+}
 
 }  // namespace
 
 Physics::Physics() {
   for (auto* list : {&pairs_, &fresh_, &found_, &pairScratch_}) list->reserve(kPairRoom);
   candidates_.reserve(kPairRoom);
-  touches_.reserve(kPairRoom);
-  touchScratch_.reserve(kPairRoom);
   events_.reserve(kPairRoom);
-  pushes_.reserve(kPairRoom);
+  order_.reserve(kPairRoom);
+  orderScratch_.reserve(kPairRoom);
+  touches_.reserve(kContactRoom);
+  touchScratch_.reserve(kContactRoom);
+  pushes_.reserve(kContactRoom);
 }
 
 RigidBody* Physics::BodyOf(const Collider& collider) {
@@ -112,6 +157,7 @@ void Physics::Join(Collider& collider) {
   broadphase_.Added(static_cast<std::uint32_t>(proxies_.size()));
   proxies_.push_back({&collider, &collider.object(), nextNumber_++});
   shapes_.emplace_back();
+  boxes_.emplace_back();
   bounds_.emplace_back();
   roles_.push_back(kRoleNone);
   aligned_.push_back(0);
@@ -124,8 +170,9 @@ void Physics::Join(RigidBody& body) {
   body.pending_.index = static_cast<std::int32_t>(bodies_.size());
   bodies_.push_back(&body);
   // Colliders below it that joined first move with it from now on.
-  for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true))
-    if (collider->registration_.proxy >= 0) Link(*collider, BodyOf(*collider));
+  ForEachColliderBelow(body.object(), [this](Collider& collider) {
+    if (collider.registration_.proxy >= 0) Link(collider, BodyOf(collider));
+  });
 }
 
 void Physics::Forget(Component& component) {
@@ -158,6 +205,7 @@ void Physics::Leave(Collider& collider) {
   if (proxy != last) {
     proxies_[proxy] = proxies_[last];
     shapes_[proxy] = shapes_[last];
+    boxes_[proxy] = boxes_[last];
     bounds_[proxy] = bounds_[last];
     roles_[proxy] = roles_[last];
     aligned_[proxy] = aligned_[last];
@@ -172,6 +220,7 @@ void Physics::Leave(Collider& collider) {
   }
   proxies_.pop_back();
   shapes_.pop_back();
+  boxes_.pop_back();
   bounds_.pop_back();
   roles_.pop_back();
   aligned_.pop_back();
@@ -193,8 +242,9 @@ void Physics::Leave(RigidBody& body) {
   }
   // Its colliders are nearly always below it; the rest only if one was moved elsewhere.
   if (body.pending_.linked > 0)
-    for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true))
-      if (collider->registration_.body == &body) Link(*collider, BodyOf(*collider));
+    ForEachColliderBelow(body.object(), [this, &body](Collider& collider) {
+      if (collider.registration_.body == &body) Link(collider, BodyOf(collider));
+    });
   if (body.pending_.linked > 0)
     for (const Proxy& proxy : proxies_)
       if (proxy.collider->registration_.body == &body)
@@ -244,9 +294,58 @@ void Physics::MoveBodies(float step) {
   }
 }
 
+namespace {
+
+bool Unturned(const Quat& rotation) {
+  // Not short-circuited: one branch on the whole answer rather than one on each part.
+  return (rotation.x == 0.0f) & (rotation.y == 0.0f) & (rotation.z == 0.0f) & (rotation.w == 1.0f);
+}
+
+}  // namespace
+
+// Inlined into the placing loop, where they are most of the work.
+[[gnu::always_inline]] inline bool Physics::Place(std::uint32_t proxy, const AlignedBox& box) {
+  // An unturned box keeps only its centre and half size, and its bounds follow from them: a
+  // still one writes nothing.
+  const bool moved = !aligned_[proxy] || !SameBox(box, boxes_[proxy]);
+  if (moved) {
+    boxes_[proxy] = box;
+    bounds_[proxy] = box.bounds();
+    aligned_[proxy] = 1;
+  }
+  return moved;
+}
+
+[[gnu::always_inline]] inline bool Physics::PlaceTopLevelBox(std::uint32_t proxy,
+                                                             const BoxCollider& box,
+                                                             const Transform& transform) {
+  if (!Unturned(transform.localRotation))
+    return Place(proxy, box,
+                 Pose{transform.localPosition, transform.localRotation, transform.localScale});
+  const Vec3 scale = transform.localScale;
+  return Place(proxy, AlignedBox{transform.localPosition + scale * box.center,
+                                 glm::abs(scale * box.size) * 0.5f});
+}
+
+bool Physics::Place(std::uint32_t proxy, const Collider& collider, const Pose& pose) {
+  if (collider.kind() == ShapeKind::Box && Unturned(pose.rotation)) {
+    const auto& box = static_cast<const BoxCollider&>(collider);
+    return Place(proxy, AlignedBox{pose.position + pose.scale * box.center,
+                                   glm::abs(pose.scale * box.size) * 0.5f});
+  }
+  const WorldShape shape = collider.worldShape(pose);
+  const bool moved = aligned_[proxy] || !SameShape(shape, shapes_[proxy]);
+  if (moved) {
+    shapes_[proxy] = shape;
+    bounds_[proxy] = BoundsOf(shape);
+    aligned_[proxy] = 0;
+  }
+  return moved;
+}
+
 void Physics::PlaceColliders() {
   // The colliders and their objects are all over the heap: fetch a few ahead.
-  constexpr std::size_t kAhead = 8;
+  constexpr std::size_t kAhead = 16;
   const std::size_t count = proxies_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) {
@@ -265,35 +364,20 @@ void Physics::PlaceColliders() {
       roles_[i] = kRoleNone;
       continue;
     }
-    // Top-level objects and unturned boxes are most of a scene; they take the short way, kept
-    // in registers rather than passed through memory.
+    // Top-level boxes are most of a scene; they take the short way, read straight from their
+    // transform rather than through a pose in memory.
     const SceneObject& object = *proxies_[i].object;
-    const Transform& transform = object.transform();
-    const Pose pose = object.parent() ? WorldPose(object)
-                                      : Pose{transform.localPosition, transform.localRotation,
-                                             transform.localScale};
-    WorldShape shape;
-    const bool aligned = collider.kind() == ShapeKind::Box && pose.rotation == kNoRotation;
-    if (aligned) {
-      const auto& box = static_cast<const BoxCollider&>(collider);
-      shape.center = pose.position + pose.scale * box.center;
-      shape.half = glm::abs(pose.scale * box.size) * 0.5f;
-      bounds_[i] = {shape.center - shape.half, shape.center + shape.half};
-    } else {
-      shape = collider.worldShape(pose);
-      bounds_[i] = BoundsOf(shape);
-    }
+    const bool moved =
+        !object.parent() && collider.kind() == ShapeKind::Box
+            ? PlaceTopLevelBox(i, static_cast<const BoxCollider&>(collider), object.transform())
+            : Place(i, collider, WorldPose(object));
     const RigidBody* body = collider.registration_.body;
     const bool moving = body && body->isActive() && !body->isKinematic;
     const std::uint8_t role = collider.isTrigger ? kRoleTrigger
                               : moving           ? kRoleMovingSolid
                                                  : kRoleStillSolid;
     const void* group = body ? static_cast<const void*>(body) : &object;
-    // A still shape is not written back: most of a level stands still.
-    const bool moved = !SameShape(shape, shapes_[i]);
-    if (moved) shapes_[i] = shape;
     changed_[i] = role != roles_[i] || group != groups_[i] || moved;
-    aligned_[i] = aligned;
     roles_[i] = role;
     groups_[i] = group;
   }
@@ -308,25 +392,21 @@ void Physics::TestPairs() {
     const bool trigger = (roles_[first] | roles_[second]) & kRoleTrigger;
     // Kept from the last step's list below.
     if (trigger && !changed_[first] && !changed_[second]) continue;
-    const WorldShape& a = shapes_[first];
-    const WorldShape& b = shapes_[second];
-    const bool aligned = aligned_[first] && aligned_[second];
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
     if (trigger) {
-      if (!(aligned ? OverlapAligned(a, b) : Overlap(a, b))) continue;
+      if (!Overlaps(first, second, nullptr)) continue;
       if (proxies_[first].number < proxies_[second].number)
         fresh_.push_back({key, proxies_[first].collider, proxies_[second].collider, first, second});
       else
         fresh_.push_back({key, proxies_[second].collider, proxies_[first].collider, second, first});
     } else {
       Contact contact;
-      if (aligned ? OverlapAligned(a, b, &contact) : Overlap(a, b, &contact))
-        touches_.push_back({key, first, second, contact});
+      if (Overlaps(first, second, &contact)) touches_.push_back({key, first, second, contact});
     }
   }
   // Only the pairs with a moved side need sorting; the kept ones are in order already.
-  SortByKey(fresh_, pairScratch_);
-  SortByKey(touches_, touchScratch_);
+  SortByKey(fresh_, pairScratch_, order_, orderScratch_);
+  SortByKey(touches_, touchScratch_, order_, orderScratch_);
   found_.clear();
   auto fresh = fresh_.begin();
   for (const Pair& pair : pairs_) {
@@ -335,6 +415,21 @@ void Physics::TestPairs() {
     found_.push_back(pair);
   }
   found_.insert(found_.end(), fresh, fresh_.end());
+}
+
+WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
+  if (!aligned_[proxy]) return shapes_[proxy];
+  WorldShape shape;
+  shape.center = boxes_[proxy].center;
+  shape.half = boxes_[proxy].half;
+  return shape;
+}
+
+bool Physics::Overlaps(std::uint32_t first, std::uint32_t second, Contact* contact) const {
+  if (aligned_[first] && aligned_[second])
+    return contact ? OverlapAligned(boxes_[first], boxes_[second], contact)
+                   : OverlapAligned(boxes_[first], boxes_[second]);
+  return Overlap(ShapeOf(first), ShapeOf(second), contact);
 }
 
 RigidBody* Physics::MovingBody(std::uint32_t proxy) const {

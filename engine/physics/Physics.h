@@ -53,6 +53,8 @@
 
 namespace zarq {
 
+class BoxCollider;
+
 struct RaycastHit {
   Collider* collider = nullptr;
   Vec3 point{0.0f};
@@ -129,6 +131,10 @@ class Physics final : public Service {
   void Join(RigidBody& body);
   void MoveBodies(float step);
   void PlaceColliders();
+  // Each places proxy `proxy` and tells whether its shape differs from the step before.
+  bool PlaceTopLevelBox(std::uint32_t proxy, const BoxCollider& box, const Transform& transform);
+  bool Place(std::uint32_t proxy, const Collider& collider, const Pose& pose);
+  bool Place(std::uint32_t proxy, const AlignedBox& box);
   void TestPairs();
   void PushOut();
   void CollectEvents();
@@ -140,6 +146,8 @@ class Physics final : public Service {
   void Leave(RigidBody& body);
   void Link(Collider& collider, RigidBody* body);
   RigidBody* MovingBody(std::uint32_t proxy) const;
+  WorldShape ShapeOf(std::uint32_t proxy) const;
+  bool Overlaps(std::uint32_t first, std::uint32_t second, Contact* contact) const;
 
   std::uint32_t nextNumber_ = 1;
   // By proxy, what the last placing found. A trigger pair whose two sides kept their shape,
@@ -147,7 +155,8 @@ class Physics final : public Service {
   // function of the two placed shapes, and the pair search returns every pair whose bounds
   // meet, so such a pair was tested then with the same values.
   std::vector<Proxy> proxies_;
-  std::vector<WorldShape> shapes_;
+  std::vector<WorldShape> shapes_;  // of the others
+  std::vector<AlignedBox> boxes_;   // of the unturned boxes
   std::vector<Bounds> bounds_;
   std::vector<std::uint8_t> roles_;
   std::vector<std::uint8_t> aligned_;  // an unturned box: its bounds are its shape
@@ -163,6 +172,7 @@ class Physics final : public Service {
   std::vector<Touch> touches_;
   std::vector<Pair> pairScratch_;
   std::vector<Touch> touchScratch_;
+  std::vector<std::uint64_t> order_, orderScratch_;  // for sorting either by key
   std::vector<Push> pushes_;
   std::vector<Event> events_;
   int delivering_ = 0;

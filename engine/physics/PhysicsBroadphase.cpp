@@ -119,7 +119,7 @@ void Broadphase::FindPairs(const Bounds* bounds, const std::uint8_t* roles,
   // few huge floors do not drag up. It is measured while filing, for the next step.
   if (cellChosen_) ChooseCellSize(lastMeanExponent_);
   const float cell = cellSize_;
-  double exponentSum = 0.0;
+  long exponentSum = 0;  // in whole numbers, which need no conversion each
   long sized = 0;
   for (std::uint32_t proxy = 0; proxy < keyOf_.size(); ++proxy) {
     keyOf_[proxy] = kAway;
@@ -138,7 +138,7 @@ void Broadphase::FindPairs(const Bounds* bounds, const std::uint8_t* roles,
       keyOf_[proxy] = Pack(x, z);
   }
   if (sized) {
-    lastMeanExponent_ = exponentSum / static_cast<double>(sized);
+    lastMeanExponent_ = static_cast<double>(exponentSum) / static_cast<double>(sized);
     if (!cellChosen_) {
       // The very first search files everything again with columns that fit.
       ChooseCellSize(lastMeanExponent_);
@@ -146,49 +146,80 @@ void Broadphase::FindPairs(const Bounds* bounds, const std::uint8_t* roles,
       return;
     }
   }
-  for (Entry& entry : entries_) entry.key = keyOf_[entry.proxy];
+  // The entries are in column order and the proxies in joining order, so both gathers read all
+  // over their arrays: a large scene's do not fit the nearest caches, so fetch ahead.
+  constexpr std::size_t kAhead = 16;
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(&keyOf_[entries_[i + kAhead].proxy]);
+    entries_[i].key = keyOf_[entries_[i].proxy];
+  }
   Sort();
   slotsKnown_ = false;
   const auto filed = static_cast<std::size_t>(
       std::partition_point(entries_.begin(), entries_.end(),
                            [](const Entry& entry) { return entry.key != kAway; }) -
       entries_.begin());
-  boxes_.resize(filed);
-  roles_.resize(filed);
+  // One more of each past the filed ones, which meets nothing: the sweep looks one ahead.
+  boxes_.resize(filed + 1);
+  roles_.resize(filed + 1);
   for (std::size_t i = 0; i < filed; ++i) {
+    if (i + kAhead < filed) __builtin_prefetch(&bounds[entries_[i + kAhead].proxy]);
     boxes_[i] = bounds[entries_[i].proxy];
     roles_[i] = roles[entries_[i].proxy];
   }
-  entries_.push_back({kAway, kGone});  // stops the cursors without a bounds check
+  boxes_[filed] = {};
+  roles_[filed] = kRoleNone;
+  // Two sentinels stop the cursors without a bounds check, looking one ahead.
+  entries_.push_back({kAway, kGone});
+  entries_.push_back({kAway, kGone});
   SweepColumns(filed, pairs);
   SweepLarge(bounds, roles, filed, pairs);
-  entries_.pop_back();
+  entries_.resize(entries_.size() - 2);
 }
 
 void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) const {
   // For each filed collider, the columns after its own in key order: the rest of its column
   // and the next along z (one run from it), then the three next along x (a second run). The
-  // runs' ends only move forward.
+  // runs end at the first key past them, the sentinel at the latest, and the second run's start
+  // only moves forward.
+  //
+  // Most colliders of a spread-out scene meet none, and a branch whose answer depends on where
+  // colliders happen to be is guessed wrong often: the second run's start moves by up to two
+  // entries from keys read together, and the first entry of each run is tested without a
+  // branch; loops are left for the rest, which are rarely entered.
   const Entry* const entry = entries_.data();
-  std::size_t nearEnd = 0, farStart = 0, farEnd = 0;
+  const Bounds* const boxes = boxes_.data();
+  const std::uint8_t* const roles = roles_.data();
+  std::size_t farStart = 0;
   for (std::size_t a = 0; a < filed; ++a) {
     const std::uint64_t key = entry[a].key;
-    nearEnd = std::max(nearEnd, a + 1);
-    while (entry[nearEnd].key <= key + kDz) ++nearEnd;
-    while (entry[farStart].key < key + kDx - kDz) ++farStart;
-    farEnd = std::max(farEnd, farStart);
-    while (entry[farEnd].key <= key + kDx + kDz) ++farEnd;
+    const std::uint64_t farFrom = key + kDx - kDz;
+    farStart += static_cast<std::size_t>(entry[farStart].key < farFrom) +
+                static_cast<std::size_t>(entry[farStart + 1].key < farFrom);
+    while (entry[farStart].key < farFrom) ++farStart;
 
-    const std::uint8_t role = roles_[a];
-    const Bounds& box = boxes_[a];
-    auto test = [&](std::size_t b) {
-      if (Meet(role, roles_[b]) && box.Overlaps(boxes_[b])) {
-        const std::uint32_t self = entry[a].proxy, other = entry[b].proxy;
-        pairs.push_back(self < other ? ProxyPair{self, other} : ProxyPair{other, self});
-      }
+    const std::uint8_t role = roles[a];
+    const Bounds& box = boxes[a];
+    auto meets = [&](std::size_t b, std::uint64_t last) {
+      const Bounds& other = boxes[b];
+      const std::uint8_t both = role | roles[b];
+      return (entry[b].key <= last) & (role != 0) & (roles[b] != 0) &
+             ((both & (kRoleTrigger | kRoleMovingSolid)) != 0) & (box.min.x <= other.max.x) &
+             (other.min.x <= box.max.x) & (box.min.y <= other.max.y) & (other.min.y <= box.max.y) &
+             (box.min.z <= other.max.z) & (other.min.z <= box.max.z);
     };
-    for (std::size_t b = a + 1; b < nearEnd; ++b) test(b);
-    for (std::size_t b = farStart; b < farEnd; ++b) test(b);
+    auto take = [&](std::size_t b) {
+      const std::uint32_t self = entry[a].proxy, other = entry[b].proxy;
+      pairs.push_back(self < other ? ProxyPair{self, other} : ProxyPair{other, self});
+    };
+    auto run = [&](std::size_t from, std::uint64_t last) {
+      if (meets(from, last)) take(from);
+      for (std::size_t b = from + 1; entry[b].key <= last; ++b)
+        if (meets(b, last)) take(b);
+    };
+    run(a + 1, key + kDz);
+    run(farStart, key + kDx + kDz);
   }
 }
 

@@ -160,9 +160,52 @@ bool RoundAndRound(const WorldShape& a, const WorldShape& b, Contact* contact) {
   return Balls(pa, a.radius, pb, b.radius, contact);
 }
 
+// Whether a box's axes are unit and square to each other, as a rotation's are to a few ulps.
+bool SquareAxes(const WorldShape& box) {
+  constexpr float kOff = 1e-4f;
+  for (int i = 0; i < 3; ++i) {
+    if (!(std::abs(Square(box.axes[i]) - 1.0f) < kOff)) return false;
+    if (!(std::abs(glm::dot(box.axes[i], box.axes[(i + 1) % 3])) < kOff)) return false;
+  }
+  return true;
+}
+
+// Whether two square boxes overlap so deeply that every axis the separating-axes test below
+// could try finds their projections overlapping, rounding and all, judged from `inner`'s
+// centre in `outer`'s axes. Either the centre lies inside `outer` a quarter of its reach from
+// each face, or it lies within three quarters of `inner`'s thinnest half size of `outer`: along
+// any axis the margin left is then a quarter of a half size, which the rounding of sums of the
+// sizes (a few ulps of them) cannot eat while that half size is not a tiny part of them. A
+// pile of pick-ups drawn to one point is nearly all such pairs, and this costs a few dot
+// products instead of fifteen axes.
+bool DeeplyOverlapping(const WorldShape& outer, const WorldShape& inner) {
+  const Vec3 between = inner.center - outer.center;
+  const float sizes = outer.half.x + outer.half.y + outer.half.z + inner.half.x + inner.half.y +
+                      inner.half.z + std::abs(between.x) + std::abs(between.y) +
+                      std::abs(between.z);
+  auto thick = [sizes](const WorldShape& box, float& thinnest) {
+    thinnest = std::min({box.half.x, box.half.y, box.half.z});
+    return thinnest > 0.01f * sizes && thinnest > 1e-30f;
+  };
+  bool inside = true;
+  float outside2 = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float along = std::abs(glm::dot(between, outer.axes[i]));
+    inside = inside && along <= 0.75f * outer.half[i];
+    const float beyond = std::max(along - outer.half[i], 0.0f);
+    outside2 += beyond * beyond;
+  }
+  float thinOuter = 0.0f, thinInner = 0.0f;
+  if (inside && thick(outer, thinOuter)) return true;
+  return thick(inner, thinInner) && outside2 <= (0.75f * thinInner) * (0.75f * thinInner);
+}
+
 // Separating axes: the faces of both boxes and the crosses of their edges. Any direction whose
 // projections do not overlap proves the boxes apart, so nearly parallel edges need no care.
 bool Boxes(const WorldShape& a, const WorldShape& b, Contact* contact) {
+  if (!contact && SquareAxes(a) && SquareAxes(b) &&
+      (DeeplyOverlapping(a, b) || DeeplyOverlapping(b, a)))
+    return true;
   const Vec3 between = b.center - a.center;
   float leastDepth = std::numeric_limits<float>::max();
   Vec3 leastAxis = kUp;
@@ -349,6 +392,10 @@ bool Overlap(const WorldShape& a, const WorldShape& b, Contact* contact) {
 }
 
 bool OverlapAligned(const WorldShape& a, const WorldShape& b, Contact* contact) {
+  return OverlapAligned(AlignedBox{a.center, a.half}, AlignedBox{b.center, b.half}, contact);
+}
+
+bool OverlapAligned(const AlignedBox& a, const AlignedBox& b, Contact* contact) {
   const Vec3 between = b.center - a.center;
   float leastDepth = std::numeric_limits<float>::max();
   int leastAxis = 1;

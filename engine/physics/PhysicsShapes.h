@@ -1,6 +1,7 @@
 #pragma once
 // Colliders' shapes in world space and the geometry the physics service asks of them: whether
 // two overlap (and how to part them), and where a ray first enters one.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -60,8 +61,22 @@ struct Contact {
 // True when the shapes overlap; shapes that only touch do not. With `contact`, also how to
 // part them.
 bool Overlap(const WorldShape& a, const WorldShape& b, Contact* contact = nullptr);
+// A box whose axes are the world's: all the placing keeps of one, since its bounds are its shape.
+struct AlignedBox {
+  Vec3 center{0.0f};
+  Vec3 half{0.0f};
+  Bounds bounds() const { return {center - half, center + half}; }
+};
 // The same answer for two boxes whose axes are the world's, where the bounds decide: the
 // general test's face axes reduce to these three sums, and its edge axes repeat them.
+bool OverlapAligned(const AlignedBox& a, const AlignedBox& b, Contact* contact);
+// The same without the way out, inline: triggers ask it of thousands of pairs a step.
+inline bool OverlapAligned(const AlignedBox& a, const AlignedBox& b) {
+  const Vec3 between = b.center - a.center;
+  bool overlap = true;
+  for (int i = 0; i < 3; ++i) overlap &= !((a.half[i] + b.half[i]) - std::abs(between[i]) <= 0.0f);
+  return overlap;
+}
 bool OverlapAligned(const WorldShape& a, const WorldShape& b, Contact* contact = nullptr);
 bool IsAlignedBox(const WorldShape& shape);
 

@@ -40,7 +40,8 @@ struct ShotCase {
   int frames = 0;
   std::string script;  // under tests/fixtures/frontend/; empty: none
   std::vector<Region> regions;
-  int savedLevel = 0;  // the level of the play order the run starts at; 0: a first start
+  int savedLevel = 0;    // the level of the play order the run starts at; 0: a first start
+  int shippedLevel = 0;  // else the shipped "Levels/LvN" to start at, wherever the order has it
 };
 
 struct Picture {
@@ -106,7 +107,12 @@ std::string DisplayEnvironment() {
 // Into a folder of the run's own: every worktree on a machine runs these tests.
 fs::path Shoot(const ShotCase& shot, const fs::path& dir) {
   const fs::path png = dir / (shot.name + ".png");
-  if (shot.savedLevel > 0) test::SaveLevelToPlay(dir / "data", shot.savedLevel);
+  const int place =
+      shot.shippedLevel > 0 ? test::ShippedPositionOf(shot.shippedLevel) : shot.savedLevel;
+  if (shot.shippedLevel > 0) {
+    EXPECT_GT(place, 0) << "Lv" << shot.shippedLevel << " is not in the play order";
+  }
+  if (place > 0) test::SaveLevelToPlay(dir / "data", place);
   std::string command = DisplayEnvironment() + "SDL_AUDIODRIVER=dummy " + ZARQ_BINARY +
                         " play --data-dir " + (dir / "data").string() + " --scene " + shot.scene +
                         " --frames " + std::to_string(shot.frames) + " --screenshot " +
@@ -161,7 +167,15 @@ const ShotCase kShots[] = {
      330,
      "swipe-to-run.jsonl",
      {
-         {"the road in front of the runner", 0.3f, 0.75f, 0.7f, 0.95f, {245, 240, 235}, 30, 0.8f},
+         {"the road in front of the runner", 0.3f, 0.85f, 0.7f, 0.95f, {245, 240, 235}, 30, 0.8f},
+         {"the swipe hint's hand under the runner",
+          0.47f,
+          0.73f,
+          0.54f,
+          0.755f,
+          {250, 194, 148},
+          30,
+          0.8f},
          {"grass beside the road", 0.0f, 0.35f, 0.1f, 0.45f, {180, 240, 160}, 60, 0.5f},
          {"the runner's pink shirt", 0.46f, 0.485f, 0.54f, 0.52f, {255, 92, 143}, 60, 0.4f},
          {"the sky above", 0.2f, 0.0f, 0.8f, 0.08f, {170, 205, 250}, 50, 0.8f},
@@ -201,6 +215,34 @@ const ShotCase kShots[] = {
          {"the wardrobe's top", 0.1f, 0.338f, 0.9f, 0.343f, {241, 190, 144}, 30, 0.5f},
          {"the done button", 0.72f, 0.9f, 0.94f, 0.96f, {64, 199, 89}, 40, 0.6f},
      }},
+    // The duel's choice: its opponent's portrait between the two health bars, which only
+    // the duel shows.
+    {"duel",
+     "Splash",
+     330,
+     "",
+     {
+         {"the player's health bar, in the player's blue",
+          0.05f,
+          0.325f,
+          0.33f,
+          0.34f,
+          {51, 140, 242},
+          40,
+          0.8f},
+         {"the opponent's bar, in red", 0.67f, 0.325f, 0.95f, 0.34f, {230, 51, 51}, 40, 0.8f},
+         {"the portrait's face", 0.48f, 0.31f, 0.52f, 0.33f, {250, 201, 162}, 40, 0.8f},
+         {"the rock, paper and scissors buttons",
+          0.1f,
+          0.8f,
+          0.3f,
+          0.88f,
+          {51, 140, 242},
+          40,
+          0.7f},
+     },
+     0,
+     6},
     // Running, then a pointer tap where the HUD's pause button is.
     {"pause_menu",
      "Splash",

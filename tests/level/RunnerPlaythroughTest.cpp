@@ -19,6 +19,7 @@
 #include "app/Sim.h"
 #include "engine/content/Scenes.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/SettingsStore.h"
 #include "level/EventingScript.h"
 #include "level/GameManager.h"
@@ -70,6 +71,8 @@ struct Outcome {
   int hazards = 0;               // hazards the runner ran into
   int edges = 0;                 // fall edges and water it ran into
   int trail = 0;                 // trail pieces shown
+  int completedEnds = 0;         // level ends the publisher was told of, completed
+  int failedEnds = 0;            // and failed
   nlohmann::json saved;          // the saved record at the end
   std::string level;             // the level object that was played
   std::vector<std::string> met;  // every hazard and edge run into, and when
@@ -156,6 +159,10 @@ class RunnerPlaythrough : public ::testing::Test {
       outcome.edges += probe->touches;
       outcome.met.insert(outcome.met.end(), probe->met.begin(), probe->met.end());
     }
+    for (const nlohmann::json& event : world->service<Analytics>().events()) {
+      if (event.value("event", "") != "gameFinished") continue;
+      ++(event.value("completed", false) ? outcome.completedEnds : outcome.failedEnds);
+    }
     const SettingsStore& store = world->service<SettingsStore>();
     if (store.HasKey("GameDatas"))
       outcome.saved = nlohmann::json::parse(store.GetString("GameDatas"), nullptr, false);
@@ -235,6 +242,60 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevelStrayed,
                                            Playthrough{3, "Lv3.water", 60},
                                            Playthrough{15, "Lv15.fall", 60},
                                            Playthrough{14, "Lv14.water", 60}),
+                         RunName);
+
+// The other levels of the order, each played through as its player would: the wardrobe stocked,
+// the zombie knocked down, the quiz answered, the duel won, the nails painted, the beauty run
+// brought to the customer, the multiplier run flown and the zip lines slid. Each is completed
+// once, saves the next level and credits the level's gems.
+class LevelFinished : public RunnerPlaythrough,
+                      public ::testing::WithParamInterface<Playthrough> {};
+
+TEST_P(LevelFinished, ByItsScriptAndSaved) {
+  const Playthrough& run = GetParam();
+  const Outcome outcome = Play(run.number, run.script, run.seconds);
+  EXPECT_EQ(outcome.level, "Lv" + std::to_string(run.number));
+  EXPECT_TRUE(outcome.finished);
+  EXPECT_TRUE(outcome.music);
+  EXPECT_EQ(outcome.completedEnds, 1);
+  EXPECT_EQ(outcome.failedEnds, 0) << ::testing::PrintToString(outcome.met);
+  EXPECT_EQ(outcome.saved.value("levelInd", 0), PositionOf(run.number) + 1);
+  EXPECT_EQ(outcome.saved.value("gemCount", 0), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, LevelFinished,
+    ::testing::Values(Playthrough{21, "Lv21.finish", 30}, Playthrough{22, "Lv22.finish", 45},
+                      Playthrough{23, "Lv23.finish", 45}, Playthrough{24, "Lv24.finish", 40},
+                      Playthrough{4, "Lv4.finish", 30}, Playthrough{5, "Lv5.finish", 20},
+                      Playthrough{6, "Lv6.finish", 20}, Playthrough{7, "Lv7.finish", 20},
+                      Playthrough{8, "Lv8.finish", 35}, Playthrough{9, "Lv9.finish", 40},
+                      Playthrough{10, "Lv10.finish", 40}),
+    RunName);
+
+// The ways those levels are lost: a zombie that reaches the runner eats it, the duel's throw
+// loses to the opponent's, the beauty run's runner steers into an obstacle, and the runs up to
+// the multiplier run and the zip lines have a hazard in a lane. The level fails once; the saved
+// level stays where it was and no gems are credited.
+class LevelFailed : public RunnerPlaythrough, public ::testing::WithParamInterface<Playthrough> {};
+
+TEST_P(LevelFailed, ByItsScriptAndPlayedAgain) {
+  const Playthrough& run = GetParam();
+  const Outcome outcome = Play(run.number, run.script, run.seconds);
+  EXPECT_EQ(outcome.level, "Lv" + std::to_string(run.number));
+  EXPECT_TRUE(outcome.finished);
+  EXPECT_EQ(outcome.failedEnds, 1);
+  EXPECT_EQ(outcome.completedEnds, 0);
+  EXPECT_EQ(outcome.saved.value("levelInd", 0), PositionOf(run.number));
+  EXPECT_EQ(outcome.saved.value("gemCount", 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelFailed,
+                         ::testing::Values(Playthrough{4, "Lv4.eaten", 20},
+                                           Playthrough{6, "Lv6.lost", 20},
+                                           Playthrough{8, "Lv8.obstacle", 30},
+                                           Playthrough{9, "Lv9.hazard", 20},
+                                           Playthrough{10, "Lv10.hazard", 20}),
                          RunName);
 
 // A first run of the whole order from the splash: each level finished by its own playthrough,

@@ -44,7 +44,7 @@ TEST_F(HudTest, TheLevelLabelFadesOnceAReset) {
   EXPECT_EQ(label.state, "FadeOut");
 }
 
-TEST_F(HudTest, KeysLightOneByOne) {
+TEST_F(HudTest, KeysLightOneByOneAndGoOutForTheNextLevel) {
   StartLevel();
   struct Case {
     int index;
@@ -66,6 +66,9 @@ TEST_F(HudTest, KeysLightOneByOne) {
       EXPECT_EQ(Shown("Key" + std::to_string(i + 1) + "Off"), c.unlit[i]) << i;
     }
   }
+  // The next level starts with none found.
+  UI().MakeEnableOperations();
+  for (const char* key : {"Key1", "Key2", "Key3"}) EXPECT_FALSE(Shown(key)) << key;
 }
 
 TEST_F(HudTest, AMessageRestartsWithATilt) {
@@ -81,10 +84,14 @@ TEST_F(HudTest, AMessageRestartsWithATilt) {
   EXPECT_NEAR(degrees, std::round(degrees), 0.01f);
 }
 
-TEST_F(HudTest, AResetShowsTheModesHintAndFullBars) {
+// The health bars are the duel's: a level without its opponent shows none.
+TEST_F(HudTest, AResetShowsTheModesHintAndFullBarsKeptForADuel) {
   StartLevel();
   EXPECT_TRUE(Shown("HandSwipe"));
   EXPECT_FALSE(Shown("HandDrag"));
+  EXPECT_FALSE(Shown("HealthBars/CharacterBar"));
+  EXPECT_FALSE(Shown("HealthBars/OpponentBar"));
+  UI().healthBars->SetShown(true);
   UI().characterHealthBarImage->fillAmount = 0.1f;
   UI().ChangeOpponentHealthBar(0.0f);
   const_cast<GameConfig&>(*Root().gameConfig).gamePlayJoysticMode = GamePlayJoysticMode::Custom;
@@ -93,6 +100,7 @@ TEST_F(HudTest, AResetShowsTheModesHintAndFullBars) {
   EXPECT_FALSE(Shown("HandDrag"));
   EXPECT_EQ(UI().characterHealthBarImage->fillAmount, 1.0f);
   EXPECT_EQ(UI().opponentHealthBarImage->fillAmount, 1.0f);
+  EXPECT_FALSE(Shown("HealthBars"));
 }
 
 TEST_F(HudTest, TheProgressRowCountsLevelsInRoundsOfItsLength) {

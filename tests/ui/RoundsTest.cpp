@@ -164,6 +164,8 @@ class DuelTest : public RoundsTest {
 
 TEST_F(DuelTest, TheChoiceOpensWithTheOpponentAndLocksOnTheSignTaken) {
   EXPECT_TRUE(UIShown("Duel/Opponent"));
+  EXPECT_TRUE(UIShown("HealthBars/CharacterBar"));
+  EXPECT_TRUE(UIShown("HealthBars/OpponentBar"));
   EXPECT_EQ(Object("ZarqPrefab/GameUI/Duel/Opponent").GetComponent<UIImage>()->sprite.name(),
             "UI/Bea");
   for (const char* option : {"Duel/Option1", "Duel/Option2", "Duel/Option3"}) {
@@ -287,8 +289,8 @@ TEST_F(DuelTest, AWonThrowCompletesTheLevelAndALostOneFailsIt) {
   Tap("Duel/Stop");
   RunSeconds(*world_, 2.5);
   EXPECT_TRUE(manager_->levelFinished);
-  EXPECT_FLOAT_EQ(Object("ZarqPrefab/GameUI/OpponentBar").GetComponent<UIImage>()->fillAmount,
-                  0.6f);
+  EXPECT_FLOAT_EQ(
+      Object("ZarqPrefab/GameUI/HealthBars/OpponentBar").GetComponent<UIImage>()->fillAmount, 0.6f);
   EXPECT_EQ(Root().gameData->levelInd, 2);
 }
 

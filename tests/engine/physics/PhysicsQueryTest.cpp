@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/core/World.h"
@@ -338,6 +339,40 @@ TEST_F(PhysicsQueryTest, HugeFloorMeetsSmallCollidersAnywhere) {
         .AddComponent<BoxCollider>();
   world.Step(0.02);
   EXPECT_EQ(physics.triggerPairCount(), 50u);  // those at 0.9 sink into its top at 0.5
+}
+
+// Triggers ask only whether two shapes overlap, the solids also how to part them; a turned box
+// whose centre lies deep in the other is answered without the full test, and the two answers
+// must agree: for piles at one point, near misses, thin boxes and boxes of very different sizes.
+TEST(PhysicsShapeAnswers, TurnedBoxesOverlapAlikeWithAndWithoutTheWayOut) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f), across(-1.0f, 1.0f);
+  auto direction = [&] {
+    return glm::normalize(Vec3(across(random), across(random), across(random)) +
+                          Vec3(0.0f, 0.0f, 1e-3f));
+  };
+  auto turned = [&] {
+    return zarq::Pose{Vec3(0.0f), zarq::AngleAxis(360.0f * unit(random), direction()), Vec3(1.0f)};
+  };
+  int overlapping = 0, apart = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const float thin = i % 5 == 0 ? 0.01f : 0.2f;
+    const Vec3 sizeA(thin + unit(random), 0.3f + unit(random), 0.3f + unit(random));
+    const Vec3 sizeB = Vec3(0.05f + unit(random), thin + unit(random), 0.05f + unit(random)) *
+                       (i % 7 == 0 ? 20.0f : 1.0f);
+    zarq::Pose a = turned(), b = turned();
+    // From nearly one point to just out of reach.
+    b.position = direction() * (i % 3 == 0 ? 0.05f : 1.5f) * unit(random);
+    const zarq::WorldShape first = zarq::PlaceBox(a, Vec3(0.0f), sizeA);
+    const zarq::WorldShape second = zarq::PlaceBox(b, Vec3(0.0f), sizeB);
+    zarq::Contact contact;
+    const bool answer = zarq::Overlap(first, second);
+    ASSERT_EQ(answer, zarq::Overlap(first, second, &contact)) << "case " << i;
+    ASSERT_EQ(answer, zarq::Overlap(second, first)) << "case " << i;
+    (answer ? overlapping : apart)++;
+  }
+  EXPECT_GT(overlapping, 2000);
+  EXPECT_GT(apart, 2000);
 }
 
 }  // namespace
