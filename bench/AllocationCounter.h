@@ -6,7 +6,9 @@
 //
 // To find where they come from: a benchmark raises `traceAllocations` around what it counts,
 // and with ZARQ_BENCH_TRACE_ALLOCATIONS set each such allocation writes its call stack to
-// standard error (addresses; `addr2line -f -C -e PROGRAM` names them).
+// standard error (addresses; `addr2line -f -C -e PROGRAM` names them). A benchmark that leaves
+// some runs out of its count says so after each with `TraceRunEnd`, so that the stacks of the
+// runs it counted can be told from the rest.
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -30,6 +32,13 @@ std::size_t CountAllocations(Run&& run) {
   run();
   traceAllocations = false;
   return allocations - before;
+}
+
+inline void TraceRunEnd(bool counted) {
+  if (!TracingAsked()) return;
+  static const char kCounted[] = "run counted\n", kLeftOut[] = "run left out\n";
+  [[maybe_unused]] const auto written =
+      counted ? write(2, kCounted, sizeof kCounted - 1) : write(2, kLeftOut, sizeof kLeftOut - 1);
 }
 
 [[gnu::noinline]] inline void TraceAllocation() {

@@ -1,10 +1,12 @@
-// The window's drawing of one frame of the heaviest shipped level (the first, with its
-// scenery, the runner, zombies and pick-ups) at a phone's 540 x 960 and 1080 x 1920: the
-// frame gathered from the world, the 3D scene drawn instanced, the widgets drawn, and GL
-// finished. Run under llvmpipe on two cores:
+// The window's drawing of one frame of the heaviest shipped level (the first runner level,
+// under way: its scenery, the runner, zombies and pick-ups) at a phone's 540 x 960 and
+// 1080 x 1920: the frame gathered from the world, the 3D scene drawn instanced, the widgets
+// drawn, and GL finished. Run under llvmpipe on two cores:
 //   taskset -c 0,1 build/release/bench/bench_Render        (DISPLAY set, or none: offscreen)
 // Target: 60 frames a second at 1080 x 1920 (16.7 ms a frame); the first frame drawn under
-// 300 ms after the program starts (FirstFrame).
+// 300 ms after the program starts (FirstFrame). Beside the time a frame takes, the frame's
+// CPU column is the work of every thread of the process, the rasteriser's own included: on a
+// shared machine, where two cores are seldom two idle ones, it is the steadier figure.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,13 +16,19 @@
 #include "app/Platform.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
+#include "engine/input/Input.h"
 #include "frontend/SceneDrawer.h"
 #include "frontend/WidgetDrawer.h"
 #include "frontend/Window.h"
+#include "shell/GameDatas.h"
+#include "shell/ZarqPrefab.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The first runner level of the shipped order (after the four wardrobe levels): the track,
+// its scenery, the runner, zombies and pick-ups make it the heaviest to draw.
+constexpr int kRunnerLevel = 5;
 
 struct Desktop {
   std::unique_ptr<zarq::SdlSession> sdl;
@@ -53,10 +61,24 @@ std::unique_ptr<Desktop> Open(int width, int height, benchmark::State& state) {
   platform.screenWidth = drawable.width;
   platform.screenHeight = drawable.height;
   desktop->world = zarq::MakeWorld(platform);
-  desktop->world->service<zarq::Resources>().Spawn("ZarqPrefab");
-  desktop->world->Step(kFrame);
-  desktop->world->service<zarq::Scenes>().LoadNow("Level");
-  for (int frame = 0; frame < 60; ++frame) desktop->world->Step(kFrame);
+  zarq::World& world = *desktop->world;
+  world.service<zarq::Resources>().Spawn("ZarqPrefab");
+  world.Step(kFrame);
+  if (auto* root = world.FindFirst<zarq::ZarqPrefab>(); root && root->gameData) {
+    root->gameData->levelInd = kRunnerLevel;
+    root->gameData->randomizeLevel = false;
+  }
+  world.service<zarq::Scenes>().LoadNow("Level");
+  world.Step(kFrame);
+  // A swipe starts the run; three seconds on, the runner is among the track's pick-ups and
+  // zombies with the scenery around.
+  zarq::Input& input = world.service<zarq::Input>();
+  input.PointerDown({540.0f, 600.0f});
+  world.Step(kFrame);
+  input.PointerMove({600.0f, 600.0f});
+  world.Step(kFrame);
+  input.PointerUp({600.0f, 600.0f});
+  for (int frame = 0; frame < 180; ++frame) world.Step(kFrame);
   return desktop;
 }
 
@@ -91,6 +113,7 @@ BENCHMARK(BM_RenderFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // From nothing to the first frame of the splash on the screen, as `zarq play` starts.

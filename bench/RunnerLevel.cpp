@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/Platform.h"
 #include "bench/AllocationCounter.h"
@@ -66,6 +67,12 @@ class RunnerLevel {
     world->service<zarq::Scenes>().LoadNow("Level");
     world->Step(kFrame);
     manager = world->FindFirst<zarq::GameManager>();
+    if (auto* root = world->FindFirst<zarq::ZarqPrefab>(); root && root->gameConfig) {
+      const std::vector<int>& order = root->gameConfig->levelOrder;
+      const int played = root->currentLevelInd;
+      if (played >= 1 && played <= static_cast<int>(order.size()))
+        shippedFile = order[static_cast<std::size_t>(played - 1)];
+    }
     track = manager && manager->_zarqPlayerController
                 ? manager->_zarqPlayerController->trackFollower.get()
                 : nullptr;
@@ -109,6 +116,7 @@ class RunnerLevel {
   std::unique_ptr<zarq::World> world;
   zarq::GameManager* manager = nullptr;
   zarq::SplineFollower* track = nullptr;
+  int shippedFile = 0;  // N of the "Levels/LvN" played
 };
 
 void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
@@ -161,6 +169,7 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
   for (auto _ : state) {
     bool running = false;
     const std::size_t made = zarq::bench::CountAllocations([&] { running = level->SteadyFrame(); });
+    zarq::bench::TraceRunEnd(running);
     if (running) {
       allocated += made;
       ++counted;
@@ -173,10 +182,11 @@ void BM_ShippedLevelSteadyFrame(benchmark::State& state) {
   state.counters["allocs/frame"] =
       static_cast<double>(allocated) / static_cast<double>(std::max<std::size_t>(counted, 1));
   state.counters["on track"] = onTrack ? 1 : 0;
+  state.counters["file Lv"] = level->shippedFile;
 }
 BENCHMARK(BM_ShippedLevelSteadyFrame)
     ->ArgName("level")
-    ->DenseRange(1, 10)
+    ->DenseRange(1, 16)  // the whole shipped order
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(1.0);
 

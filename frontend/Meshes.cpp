@@ -9,23 +9,26 @@ namespace {
 constexpr int kSegments = 16;  // around a round shape
 constexpr int kRings = 8;      // from pole to pole of a sphere
 
-void AddQuad(MeshData& mesh, Vec3 corner, Vec3 across, Vec3 up, Vec3 normal) {
+// A square face split into `cells` x `cells` squares.
+void AddFace(MeshData& mesh, Vec3 corner, Vec3 across, Vec3 up, Vec3 normal, int cells) {
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-  for (Vec3 at : {corner, corner + across, corner + across + up, corner + up})
-    mesh.vertices.push_back({at, normal});
-  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
+  const auto row = static_cast<std::uint32_t>(cells + 1);
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      const Vec3 at = corner + across * (static_cast<float>(i) / static_cast<float>(cells)) +
+                      up * (static_cast<float>(j) / static_cast<float>(cells));
+      mesh.vertices.push_back({at, normal});
+    }
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(cells); ++j)
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(cells); ++i) {
+      const std::uint32_t a = base + j * row + i;
+      for (std::uint32_t v : {a, a + 1, a + row + 1, a, a + row + 1, a + row})
+        mesh.indices.push_back(v);
+    }
 }
 
-MeshData Box() {
-  MeshData mesh;
-  const float h = 0.5f;
-  AddQuad(mesh, {-h, -h, h}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0});
-  AddQuad(mesh, {h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
-  AddQuad(mesh, {-h, -h, h}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0});
-  AddQuad(mesh, {-h, h, -h}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
-  AddQuad(mesh, {-h, -h, -h}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});
-  AddQuad(mesh, {h, -h, h}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-  return mesh;
+void AddQuad(MeshData& mesh, Vec3 corner, Vec3 across, Vec3 up, Vec3 normal) {
+  AddFace(mesh, corner, across, up, normal, 1);
 }
 
 // A sphere of `radius` whose two halves are pulled apart by `stretch` along y: a sphere at
@@ -83,10 +86,25 @@ MeshData Cylinder() {
 
 }  // namespace
 
+// The top first and the bottom last: a box is mostly seen from above (the ground, a road, a
+// table), and its bottom, drawn after its top, then fails the depth test instead of being
+// shaded and painted over.
+MeshData BuildBox(int cells) {
+  MeshData mesh;
+  const float h = 0.5f;
+  AddFace(mesh, {-h, h, -h}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, cells);
+  AddFace(mesh, {-h, -h, h}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0}, cells);
+  AddFace(mesh, {h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, cells);
+  AddFace(mesh, {-h, -h, -h}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}, cells);
+  AddFace(mesh, {h, -h, h}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, cells);
+  AddFace(mesh, {-h, -h, h}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0}, cells);
+  return mesh;
+}
+
 MeshData BuildMesh(PrimitiveMesh mesh) {
   switch (mesh) {
     case PrimitiveMesh::Box:
-      return Box();
+      return BuildBox(1);
     case PrimitiveMesh::Sphere:
       return Rounded(0.5f, 0.0f);
     case PrimitiveMesh::Cylinder:

@@ -20,4 +20,8 @@ struct MeshData {
 // The shape `Renderer` documents for each primitive; empty for None.
 MeshData BuildMesh(PrimitiveMesh mesh);
 
+// The unit box with each face split into `cells` x `cells` squares, for a box so large that
+// what is worked out at its vertices would be far off in between.
+MeshData BuildBox(int cells);
+
 }  // namespace zarq

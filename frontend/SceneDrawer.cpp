@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/Meshes.h"
+#include "frontend/SkyRegion.h"
 
 namespace zarq {
 namespace {
@@ -13,9 +14,10 @@ namespace {
 // The primitives are small on the screen and the rasteriser may be the CPU: the light is
 // worked out per vertex, so each fragment at most fades its colour into the fog. Flat faces
 // come out the same as per pixel (their normal is constant) and the round shapes have enough
-// vertices for the shading to stay smooth. Small shapes take their fog per vertex too
-// (FOG_PER_VERTEX); across the ground's large ones a distance taken at the corners is far from
-// the one in between, so theirs stays per pixel.
+// vertices for the shading to stay smooth. Shapes up to a dozen units take their fog per
+// vertex too (FOG_PER_VERTEX), and so do large boxes (the ground, a long road), drawn split
+// into cells; across the other large ones a distance taken at the corners is far from the one in
+// between, so theirs stays per pixel.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -110,10 +112,11 @@ precision mediump float;
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform vec2 uRise;
 out vec4 fragColor;
 void main() {
   vec3 direction = normalize(vDirection);
-  float up = clamp(direction.y * 1.8 + 0.2, 0.0, 1.0);
+  float up = clamp(direction.y * uRise.x + uRise.y, 0.0, 1.0);
   fragColor = vec4(mix(uHorizon, uTop, smoothstep(0.0, 1.0, sqrt(up))), 1.0);
 }
 )";
@@ -140,8 +143,13 @@ float HalfExtent(const DrawInstance& instance, float meshSize) {
                    glm::length(Vec3(instance.model[2]))});
 }
 
-// Larger than this (in world units, half a side), a shape's fog is worked out per pixel.
-constexpr float kSmallShape = 2.0f;
+// Up to this size (in world units, half a side), a shape's fog interpolated from its corners
+// is within about one percent of the fog in between, where the fog starts tens of units away.
+constexpr float kSmallShape = 12.0f;
+// A larger box is drawn with each face split into this many cells across: the ground's cells
+// come out a few tens of units long, which keeps its fog within a couple of percent, while
+// more cells would cost the rasteriser more in triangles than the fog per pixel did.
+constexpr int kLargeBoxCells = 8;
 
 // The mesh kinds from the ones usually small and near (the runner, pick-ups) to the ground,
 // so that what is drawn first hides the most of what follows.
@@ -171,6 +179,7 @@ std::unique_ptr<SceneDrawer> SceneDrawer::Create(std::string* error) {
   drawer->skyArray_ = MakeVertexArray();
   for (std::size_t kind = 1; kind < kMeshKinds; ++kind)
     drawer->Upload(drawer->meshes_[kind], BuildMesh(static_cast<PrimitiveMesh>(kind)));
+  drawer->Upload(drawer->largeBox_, BuildBox(kLargeBoxCells));
   drawer->Upload(drawer->shadowDisc_, ShadowDisc());
   return drawer;
 }
@@ -228,17 +237,58 @@ void SceneDrawer::SetLighting(const SceneFrame& frame, GLuint program) {
   glUniform1f(Uniform(program, "uFogOn"), frame.fog.enabled ? 1.0f : 0.0f);
 }
 
-void SceneDrawer::DrawSky(const SceneFrame& frame) {
-  glUseProgram(sky_.get());
+void SceneDrawer::DrawSky(const SceneFrame& frame, PixelSize viewport) {
   const Mat4 inverse = glm::inverse(frame.view.projection * frame.view.view);
+  // Elsewhere the clear has already left the horizon colour the sky would draw.
+  const std::optional<PixelRect> region = SkyRegion(inverse, viewport);
+  if (!region) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(region->x, region->y, region->width, region->height);
+  glUseProgram(sky_.get());
   glUniformMatrix4fv(Uniform(sky_.get(), "uInverseViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(inverse));
   SetVec3(sky_.get(), "uTop", frame.skyTop);
   SetVec3(sky_.get(), "uHorizon", frame.skyHorizon);
+  glUniform2f(Uniform(sky_.get(), "uRise"), kSkyRise, kSkyLift);
   glDepthMask(GL_FALSE);
   glBindVertexArray(skyArray_.get());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneDrawer::SortInstances(const SceneFrame& frame) {
+  for (PrimitiveMesh kind : kOpaqueOrder) {
+    const auto index = static_cast<std::size_t>(kind);
+    const float meshSize = kind == PrimitiveMesh::Plane ? 5.0f : 0.5f;
+    const std::vector<DrawInstance>& instances = frame.meshes[index];
+    Sorted& sorted = sorted_[index];
+    sorted.order.clear();
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      const float extent = HalfExtent(instances[i], meshSize);
+      const bool large = extent > kSmallShape;
+      // Small shapes front to back, so that a software rasteriser's early depth test skips
+      // what they hide. Among the large ones, the nearest part says little (the ground, a
+      // long road and a wall all start at the camera's feet), but what lies on a large
+      // shape is smaller than it: the smaller first, the ground last.
+      const float key = large ? extent : (frame.view.view * instances[i].model[3]).z - extent;
+      sorted.order.push_back({key, large, i});
+    }
+    std::sort(sorted.order.begin(), sorted.order.end(),
+              [](const Sorted::Entry& a, const Sorted::Entry& b) { return a.key < b.key; });
+    sorted.small.clear();
+    sorted.large.clear();
+    for (const Sorted::Entry& entry : sorted.order)
+      (entry.large ? sorted.large : sorted.small).push_back(instances[entry.index]);
+  }
+}
+
+void SceneDrawer::DrawOpaque(bool large) {
+  for (PrimitiveMesh kind : kOpaqueOrder) {
+    if (large && kind == PrimitiveMesh::Box) continue;  // drawn split into cells
+    const Sorted& sorted = sorted_[static_cast<std::size_t>(kind)];
+    DrawInstances(meshes_[static_cast<std::size_t>(kind)], large ? sorted.large : sorted.small);
+  }
 }
 
 void SceneDrawer::Draw(const SceneFrame& frame, PixelSize viewport) {
@@ -251,43 +301,22 @@ void SceneDrawer::Draw(const SceneFrame& frame, PixelSize viewport) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   if (!frame.hasCamera) {
-    DrawSky(frame);
+    DrawSky(frame, viewport);
+    glBindVertexArray(0);
     return;
   }
 
-  // Front to back: a software rasteriser's early depth test then skips the hidden fragments.
-  for (PrimitiveMesh kind : kOpaqueOrder) {
-    const auto index = static_cast<std::size_t>(kind);
-    const float meshSize = kind == PrimitiveMesh::Plane ? 5.0f : 0.5f;
-    const std::vector<DrawInstance>& instances = frame.meshes[index];
-    Sorted& sorted = sorted_[index];
-    sorted.order.clear();
-    for (std::size_t i = 0; i < instances.size(); ++i) {
-      const float extent = HalfExtent(instances[i], meshSize);
-      sorted.order.push_back(
-          {(frame.view.view * instances[i].model[3]).z - extent, extent > kSmallShape, i});
-    }
-    std::sort(sorted.order.begin(), sorted.order.end(),
-              [](const Sorted::Entry& a, const Sorted::Entry& b) { return a.depth < b.depth; });
-    sorted.small.clear();
-    sorted.large.clear();
-    for (const Sorted::Entry& entry : sorted.order)
-      (entry.large ? sorted.large : sorted.small).push_back(instances[entry.index]);
-  }
+  SortInstances(frame);
   glUseProgram(litSmall_.get());
   SetLighting(frame, litSmall_.get());
-  for (PrimitiveMesh kind : kOpaqueOrder) {
-    const auto index = static_cast<std::size_t>(kind);
-    DrawInstances(meshes_[index], sorted_[index].small);
-  }
+  DrawOpaque(false);
+  // The large boxes, split into cells, take their fog per vertex as well.
+  DrawInstances(largeBox_, sorted_[static_cast<std::size_t>(PrimitiveMesh::Box)].large);
   glUseProgram(lit_.get());
   SetLighting(frame, lit_.get());
-  for (PrimitiveMesh kind : kOpaqueOrder) {
-    const auto index = static_cast<std::size_t>(kind);
-    DrawInstances(meshes_[index], sorted_[index].large);
-  }
+  DrawOpaque(true);
   // The sky lies at the far plane: drawn after the scene, it shades only what shows of it.
-  DrawSky(frame);
+  DrawSky(frame, viewport);
 
   glUseProgram(shadow_.get());
   SetLighting(frame, shadow_.get());

@@ -31,11 +31,11 @@ class SceneDrawer {
     GLsizei indexCount = 0;
   };
 
-  // One mesh's instances front to back, split by size. Kept between frames so sorting them
-  // allocates nothing once warm.
+  // One mesh's instances in drawing order, split by size. Kept between frames so sorting
+  // them allocates nothing once warm.
   struct Sorted {
     struct Entry {
-      float depth = 0.0f;  // of the nearest part, along the view
+      float key = 0.0f;  // small: the depth of the nearest part; large: the size
       bool large = false;
       std::size_t index = 0;
     };
@@ -45,16 +45,19 @@ class SceneDrawer {
   };
   SceneDrawer() = default;
   void Upload(GpuMesh& mesh, const MeshData& data);
-  void DrawSky(const SceneFrame& frame);
+  void DrawSky(const SceneFrame& frame, PixelSize viewport);
   void DrawInstances(GpuMesh& mesh, const std::vector<DrawInstance>& instances);
+  void SortInstances(const SceneFrame& frame);
+  void DrawOpaque(bool large);
   void SetLighting(const SceneFrame& frame, GLuint program);
 
-  GlProgram lit_;       // fog per pixel, for the large shapes
+  GlProgram lit_;       // fog per pixel, for the large shapes but boxes
   GlProgram litSmall_;  // fog per vertex
   GlProgram shadow_;
   GlProgram sky_;
   GlVertexArray skyArray_;
   std::array<GpuMesh, kMeshKinds> meshes_;
+  GpuMesh largeBox_;
   GpuMesh shadowDisc_;
   std::array<Sorted, kMeshKinds> sorted_;
 };

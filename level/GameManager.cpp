@@ -225,6 +225,7 @@ void GameManager::OnStart() {
   Checkpoint(3);
   ResetLevelState();
   BuildConfettiPool();
+  ReadAheadStageEffects();
   BuildStages();
   Checkpoint(4);
   SetUpPlayer();
@@ -324,6 +325,14 @@ void GameManager::BuildConfettiPool() {
     _finishConfettiFX.emplace_back(confetti);
   }
   _finishConfettiFXIndex = 0;
+}
+
+// The blood that a stage's saucers and line workers spawn as the stage starts is read with the
+// level rather than from disk in the middle of the run. A fault in it is reported where it is
+// spawned, as it would be without this.
+void GameManager::ReadAheadStageEffects() {
+  std::vector<ContentError> reportedWhenSpawned;
+  world().service<Resources>().LoadTemplate("BloodParticle", &reportedWhenSpawned);
 }
 
 void GameManager::BuildStages() {

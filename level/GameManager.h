@@ -259,6 +259,7 @@ class GameManager : public Component {
   void SpawnLevel();
   void ResetLevelState();
   void BuildConfettiPool();
+  void ReadAheadStageEffects();
   void BuildStages();
   void WireStage(SceneObject& stageObject, int index);
   void SetUpPlayer();

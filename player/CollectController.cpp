@@ -21,7 +21,12 @@ void CollectController::OnTriggerEntered(Collider& other) {
   follow->lastCollisionTrans = Ref<SceneObject>(&object());
   other.isTrigger = false;
   if (RigidBody* body = bundle.GetComponent<RigidBody>()) body->isKinematic = false;
-  bundle.AddComponent<CollectController>();
+  // A bundle may carry its collector, disabled until it joins, so that joining mid-run
+  // allocates nothing; one that does not gets a collector now.
+  if (CollectController* next = bundle.GetComponent<CollectController>())
+    next->SetEnabled(true);
+  else
+    bundle.AddComponent<CollectController>();
   // Retagged, it can never be collected again, not even by its own new collector.
   bundle.tag = tags::Untagged;
   SetEnabled(false);

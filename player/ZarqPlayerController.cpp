@@ -29,6 +29,10 @@
 #include "shell/ZarqPrefab.h"
 
 namespace zarq {
+namespace {
+// The layer of the carrying pose, let go at the end of a run.
+constexpr int kCarryingLayer = 6;
+}  // namespace
 
 void ZarqPlayerController::Describe(TypeBuilder<ZarqPlayerController>& type) {
   type.Field("_gameManager", &ZarqPlayerController::_gameManager)
@@ -109,6 +113,9 @@ void ZarqPlayerController::Setup() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   _mainCameraTransform = Ref<SceneObject>(world().FindWithTag(tags::MainCamera));
   _ANIMATOR = Ref<Animator>(GetComponent<Animator>());
+  // Room for the layer weights up to the carrying layer, so that letting it go at the end of
+  // a run allocates nothing.
+  if (_ANIMATOR) _ANIMATOR->layerWeights.reserve(kCarryingLayer + 1);
   _myTransform = Ref<SceneObject>(object());
   touchedWater = false;
   unpinned = false;
@@ -116,8 +123,9 @@ void ZarqPlayerController::Setup() {
   if (_gameManager) _gameManager->_inputDeactivated = false;
   _death = false;
   // The trail pieces are the player's own, listed in its content; a new level starts with
-  // none of them queued.
-  dollarChildObjectsActive = {};
+  // none of them queued, and room to queue them all without allocating as they are collected.
+  dollarChildObjectsActive.clear();
+  dollarChildObjectsActive.reserve(dollarChildObjects.size());
   run = true;
 }
 
@@ -542,7 +550,7 @@ void ZarqPlayerController::PlayerEndedSuccess() {
   }
   StopVoice();
   if (_ANIMATOR) {
-    _ANIMATOR->SetLayerWeight(6, 0.0f);
+    _ANIMATOR->SetLayerWeight(kCarryingLayer, 0.0f);
     _ANIMATOR->SetBool("Carrying", false);
   }
   if (VibrationController* haptics = vibration()) haptics->Vibrate(1.0f, 0.5f, 1.0f);

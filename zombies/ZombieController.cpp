@@ -129,11 +129,17 @@ void ZombieController::OnCreated() {
   _zombiSkins = ChildrenOf(_zombiSkinsHolder);
   _zombiHitSkins = ChildrenOf(_zombiHitSkinsHolder);
   _zombiBossSkins = ChildrenOf(_zombiBossSkinsHolder);
-  // The override layer is the animator's own: a fresh one starts with no clip replaced.
-  if (_animator) _animator->clipOverrides.clear();
+  // The override layer is the animator's own: a fresh one starts with no clip replaced, and
+  // room for the idle and run clips a zombie overrides as it goes.
+  constexpr std::size_t kOverriddenClips = 4;
+  if (_animator) {
+    _animator->clipOverrides.clear();
+    _animator->clipOverrides.reserve(kOverriddenClips);
+  }
   _damageController = Ref<ZombieDamageController>(GetComponent<ZombieDamageController>());
   _flicker = Ref<Flicker>(GetComponent<Flicker>());
   _myTransform = Ref<SceneObject>(object());
+  plannedPath_.corners.reserve(kPathCornerRoom);
 }
 
 void ZombieController::OnStart() {

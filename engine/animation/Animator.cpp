@@ -75,8 +75,15 @@ void Animator::Play(const std::string& stateName) {
 }
 
 void Animator::OverrideClip(const std::string& clipName, AssetRef<AnimationClip> replacement) {
-  std::erase_if(clipOverrides, [&](const ClipOverride& each) { return each.clip == clipName; });
-  if (replacement) clipOverrides.push_back({clipName, std::move(replacement)});
+  // A clip overridden again keeps its entry: zombies pick a new clip every time they idle.
+  auto same = [&](const ClipOverride& each) { return each.clip == clipName; };
+  if (auto existing = std::find_if(clipOverrides.begin(), clipOverrides.end(), same);
+      existing != clipOverrides.end() && replacement)
+    existing->replacement = std::move(replacement);
+  else if (existing != clipOverrides.end())
+    clipOverrides.erase(existing);
+  else if (replacement)
+    clipOverrides.push_back({clipName, std::move(replacement)});
   // The state playing now takes its new clip at once.
   if (const AnimationState* current = controller ? controller->FindState(state) : nullptr)
     if (current->clipName() == clipName) clip = Named(*current);
@@ -88,7 +95,7 @@ const AnimationClip* Animator::OverrideOf(std::string_view clipName) const {
   return nullptr;
 }
 
-std::string Animator::Named(const AnimationState& current) const {
+const std::string& Animator::Named(const AnimationState& current) const {
   const AnimationClip* replacement = OverrideOf(current.clipName());
   return replacement ? replacement->name : current.clipName();
 }
@@ -112,6 +119,9 @@ float Animator::GetLayerWeight(int layer) const {
 }
 
 void Animator::OnEnabled() {
+  // Room for the parameters its transitions read, so that setting one for the first time
+  // mid-run allocates nothing.
+  if (controller) parameters.reserve(parameters.size() + controller->transitions.size());
   // Shown again, an animated object starts over from its controller's default state.
   state.clear();
   stateTime = 0.0f;
@@ -127,7 +137,10 @@ void Animator::Enter(const std::string& stateName) {
   state = stateName;
   stateTime = 0.0f;
   const AnimationState* entered = controller ? controller->FindState(stateName) : nullptr;
-  clip = entered ? Named(*entered) : std::string();
+  if (entered)
+    clip = Named(*entered);
+  else
+    clip.clear();
   // Events at the very start of the new state fire on its first advance.
   enteredFresh_ = true;
 }
@@ -204,7 +217,11 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::FireEvents(const AnimationState& current, float from, float to) {
-  const std::string playing = state;
+  // The state playing as the pass begins is nearly always `current`: its name needs no copy.
+  // Only a looping state's wrap, after an event switched away from it, copies the new one.
+  const bool playingCurrent = state == current.name;
+  const std::string switchedTo = playingCurrent ? std::string() : state;
+  const std::string& playing = playingCurrent ? current.name : switchedTo;
   for (const AnimationEvent& event : current.events) {
     // Each pass takes the events in (from, to], so that none falls between two passes.
     if (event.time <= from || event.time > to) continue;

@@ -79,7 +79,7 @@ class Animator : public Component {
   void Fire(const AnimationEvent& event);
 
   float LengthOf(const AnimationState& state) const;
-  std::string Named(const AnimationState& state) const;
+  const std::string& Named(const AnimationState& state) const;
 
   bool enteredFresh_ = false;
   float transitionLeft_ = 0.0f;

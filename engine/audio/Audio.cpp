@@ -39,8 +39,10 @@ bool HasPath(const SceneObject& object, std::string_view path) {
 constexpr std::size_t kNameRoom = 1024;
 constexpr std::size_t kNameTextRoom = 64 * 1024;
 
-// Room for about an hour of a session's records before a frame has to grow them.
+// Room for about an hour of a session's sounds, and two of its music (a sample a second),
+// before a frame has to grow them.
 constexpr std::size_t kRecordRoom = 4096;
+constexpr std::size_t kMusicRoom = 2 * 3600;
 
 const char* KindName(SoundEvent::Kind kind) {
   switch (kind) {
@@ -58,7 +60,7 @@ const char* KindName(SoundEvent::Kind kind) {
 
 Audio::Audio(const Time& time) : time_(time) {
   soundRecords_.reserve(kRecordRoom);
-  musicRecords_.reserve(kRecordRoom);
+  musicRecords_.reserve(kMusicRoom);
   names_.reserve(kNameRoom);
   text_.reserve(kNameTextRoom);
 }

@@ -33,6 +33,9 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
 ZARQ_REGISTER(AudioSource);
 
 void AudioSource::OnEnabled() {
+  // Room for a few one-shots at once: the first of a run allocates nothing.
+  constexpr std::size_t kShotRoom = 4;
+  shots_.reserve(kShotRoom);
   if (Audio* audio = world().FindService<Audio>()) audio->Register(*this);
 }
 

@@ -21,6 +21,15 @@ void Add(std::vector<Ref<T>>& list, T& item) {
 
 }  // namespace
 
+// Room for the views and brains of a level, so that a camera shown mid-run allocates nothing.
+CameraDirector::CameraDirector() {
+  constexpr std::size_t kViewRoom = 64;
+  constexpr std::size_t kBrainRoom = 4;
+  views_.reserve(kViewRoom);
+  brains_.reserve(kBrainRoom);
+  working_.reserve(kBrainRoom);
+}
+
 void CameraDirector::Enlist(VirtualCamera& view) {
   Add(views_, view);
 }

@@ -13,6 +13,7 @@ class VirtualCamera;
 
 class CameraDirector : public Service {
  public:
+  CameraDirector();
   void Cameras(World& world) override;
   void Forget(Component& component) override;
 

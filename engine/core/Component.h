@@ -77,17 +77,20 @@ class Component : public Referable {
   friend class RoutineScheduler;
 
   SceneObject* object_ = nullptr;
-  const TypeInfo* type_ = nullptr;
   std::uint64_t creationIndex_ = 0;
+  // What the frame's hook runs read of every component comes last, next to the component's
+  // own fields that its hook works on, so that most of the time both share one cache line;
+  // the flags share a byte, which a hook run tests at once.
+  const TypeInfo* type_ = nullptr;
   int routineCount_ = 0;
-  bool enabled_ = true;
-  bool active_ = false;
-  bool created_ = false;
-  bool started_ = false;
-  bool startQueued_ = false;
-  bool destroyPending_ = false;  // queued: it still runs until the end of the frame
-  bool doomed_ = false;          // being torn down
-  bool exactType_ = false;
+  bool enabled_ : 1 = true;
+  bool active_ : 1 = false;
+  bool created_ : 1 = false;
+  bool started_ : 1 = false;
+  bool startQueued_ : 1 = false;
+  bool destroyPending_ : 1 = false;  // queued: it still runs until the end of the frame
+  bool doomed_ : 1 = false;          // being torn down
+  bool exactType_ : 1 = false;
 };
 
 }  // namespace zarq

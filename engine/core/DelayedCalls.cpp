@@ -9,6 +9,12 @@
 
 namespace zarq {
 
+DelayedCalls::DelayedCalls(const Time& time, Log& log) : time_(time), log_(log) {
+  // Room for the calls a level keeps pending, so that making one mid-run allocates nothing.
+  constexpr std::size_t kCallRoom = 256;
+  calls_.reserve(kCallRoom);
+}
+
 void DelayedCalls::Schedule(Component& owner, std::string_view name, float delay, float interval) {
   const Operation* operation = owner.type().FindOperation(name);
   if (!operation) {

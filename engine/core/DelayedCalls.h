@@ -15,7 +15,7 @@ struct Operation;
 
 class DelayedCalls {
  public:
-  DelayedCalls(const Time& time, Log& log) : time_(time), log_(log) {}
+  DelayedCalls(const Time& time, Log& log);
 
   void Schedule(Component& owner, std::string_view operation, float delay, float interval);
   void Cancel(const Component& owner, std::string_view operation);

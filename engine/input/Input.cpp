@@ -172,6 +172,12 @@ float Input::KeyAxis(std::string_view positive, std::string_view positiveToo,
   return up - down;
 }
 
+// Room for the on-screen sticks of a level: one shown mid-run allocates nothing.
+Input::Input() {
+  constexpr std::size_t kStickRoom = 4;
+  axisSticks_.reserve(kStickRoom);
+}
+
 void Input::AddAxisStick(Joystick& stick) {
   for (const Ref<Joystick>& known : axisSticks_)
     if (known.get() == &stick) return;

@@ -57,6 +57,8 @@ class Input : public Service {
   // Ten pixels of pointer travel make one unit of "Mouse X".
   static constexpr float kMouseAxisPerPixel = 0.1f;
 
+  Input();
+
   // Queued events.
   void PointerDown(Vec2 position);
   void PointerMove(Vec2 position);

@@ -22,6 +22,11 @@ void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
 }
 ZARQ_REGISTER(NavAgent);
 
+void NavAgent::OnCreated() {
+  path.corners.reserve(kPathCornerRoom);
+  found_.corners.reserve(kPathCornerRoom);
+}
+
 WalkableArea* NavAgent::FindArea() {
   if (!area) area = Ref<WalkableArea>(world().FindFirst<WalkableArea>());
   return area.get();
@@ -30,13 +35,12 @@ WalkableArea* NavAgent::FindArea() {
 bool NavAgent::SetDestination(Vec3 target) {
   if (!isActive()) return false;
   WalkableArea* ground = FindArea();
-  NavPath found;
-  if (!ground || !ground->CalculatePath(transform().position(), target, found)) {
+  if (!ground || !ground->CalculatePath(transform().position(), target, found_)) {
     ResetPath();
     return false;
   }
   destination = target;
-  return SetPath(found);
+  return SetPath(found_);
 }
 
 bool NavAgent::SetPath(const NavPath& newPath) {
@@ -50,7 +54,9 @@ bool NavAgent::SetPath(const NavPath& newPath) {
 }
 
 void NavAgent::ResetPath() {
-  path = {};
+  // Emptied in place: the agent keeps its room for the next path.
+  path.corners.clear();
+  path.status = NavPathStatus::Invalid;
   hasPath = false;
   velocity = Vec3(0.0f);
   corner_ = 1;

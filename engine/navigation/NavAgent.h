@@ -33,11 +33,13 @@ class NavAgent : public Component {
   // Along the path from where the agent is to its end.
   float remainingDistance() const;
 
+  void OnCreated() override;
   void OnFrame() override;
   static void Describe(TypeBuilder<NavAgent>& type);
 
  private:
   WalkableArea* FindArea();
+  NavPath found_;           // SetDestination's, kept from call to call
   std::size_t corner_ = 1;  // the corner it walks toward
 };
 

@@ -11,6 +11,10 @@ namespace zarq {
 enum class NavPathStatus { Complete, Partial, Invalid };
 ZARQ_ENUM(NavPathStatus, {"Complete", 0}, {"Partial", 1}, {"Invalid", 2});
 
+// Room for the corners of most paths: a holder of paths found every few frames reserves it, so
+// that finding one allocates nothing.
+constexpr std::size_t kPathCornerRoom = 32;
+
 struct NavPath {
   std::vector<Vec3> corners;
   NavPathStatus status = NavPathStatus::Invalid;

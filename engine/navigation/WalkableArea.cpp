@@ -57,6 +57,10 @@ bool WalkableArea::Contains(Vec3 point) const {
   return InShapes({point.x - at.x, point.z - at.z});
 }
 
+void WalkableArea::OnStart() {
+  BuildGrid();
+}
+
 void WalkableArea::BuildGrid() {
   const Vec3 at = transform().position();
   Vec2 low{std::numeric_limits<float>::max()};
@@ -82,7 +86,16 @@ void WalkableArea::BuildGrid() {
   columns_ = std::max(1, static_cast<int>(std::ceil(extent.x / cell_)));
   rows_ = std::max(1, static_cast<int>(std::ceil(extent.y / cell_)));
   origin_ = Vec2(at.x, at.z) + low;
-  walkable_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+  const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  walkable_.assign(cells, 0);
+  // The search's room for a path across every cell, taken once here rather than as zombies
+  // plan paths mid-run; its open list outgrows it only where it finds many shorter ways.
+  cost_.reserve(cells);
+  from_.reserve(cells);
+  closed_.reserve(cells);
+  open_.reserve(cells);
+  cells_.reserve(cells);
+  points_.reserve(cells);
   for (int z = 0; z < rows_; ++z)
     for (int x = 0; x < columns_; ++x) {
       const Vec2 local = low + Vec2((static_cast<float>(x) + 0.5f) * cell_,

@@ -37,6 +37,8 @@ class WalkableArea : public Component {
   // at the walkable point nearest to it. Returns whether a path (complete or partial) was found.
   bool CalculatePath(Vec3 from, Vec3 to, NavPath& path);
 
+  // The grid is laid as the level starts, not when the first path is asked for mid-run.
+  void OnStart() override;
   static void Describe(TypeBuilder<WalkableArea>& type);
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
 #include "app/Platform.h"
@@ -16,6 +17,7 @@
 #include "frontend/Meshes.h"
 #include "frontend/Mixer.h"
 #include "frontend/SceneFrame.h"
+#include "frontend/SkyRegion.h"
 #include "frontend/Synth.h"
 
 namespace zarq {
@@ -172,6 +174,84 @@ TEST(MeshesTest, EveryPrimitiveHasItsSizeAndUnitNormals) {
     EXPECT_NEAR(glm::length(high + low), 0.0f, 1e-4f) << "centred";
   }
   EXPECT_TRUE(BuildMesh(PrimitiveMesh::None).vertices.empty());
+}
+
+// A large box split into cells is still the unit box, faces the same way, and keeps its top
+// first and its bottom last, so that drawn from above its bottom is hidden before it is shaded.
+TEST(MeshesTest, ABoxSplitIntoCellsIsTheSameBoxTopFirst) {
+  const MeshData plain = BuildMesh(PrimitiveMesh::Box);
+  const MeshData split = BuildBox(8);
+  EXPECT_EQ(split.indices.size(), plain.indices.size() * 64);
+  auto faceNormal = [](const MeshData& mesh, std::size_t triangle) {
+    const Vec3 a = mesh.vertices[mesh.indices[triangle * 3]].position;
+    const Vec3 b = mesh.vertices[mesh.indices[triangle * 3 + 1]].position;
+    const Vec3 c = mesh.vertices[mesh.indices[triangle * 3 + 2]].position;
+    return glm::normalize(glm::cross(b - a, c - a));
+  };
+  Vec3 low(1e9f), high(-1e9f);
+  for (const MeshVertex& vertex : split.vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  EXPECT_NEAR(glm::length(low + Vec3(0.5f)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::length(high - Vec3(0.5f)), 0.0f, 1e-5f);
+  // Every triangle winds the same way about its vertices' normal as the plain box's do.
+  const float winding = glm::dot(faceNormal(plain, 0), plain.vertices[plain.indices[0]].normal);
+  for (std::size_t t = 0; t < split.indices.size() / 3; ++t)
+    ASSERT_FLOAT_EQ(glm::dot(faceNormal(split, t), split.vertices[split.indices[t * 3]].normal),
+                    winding)
+        << "triangle " << t;
+  for (const MeshData* mesh : {&plain, &split}) {
+    EXPECT_EQ(mesh->vertices[mesh->indices.front()].normal, Vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(mesh->vertices[mesh->indices.back()].normal, Vec3(0.0f, -1.0f, 0.0f));
+  }
+}
+
+// The sky is drawn only where its gradient leaves the horizon colour: a camera tilted down
+// sees it in a band along the top, one looking at the ground not at all, one looking up
+// everywhere. Whatever the tilt, no pixel that shows the gradient is left out.
+TEST(SkyRegionTest, HoldsEveryPixelAboveTheHorizonColoursEdge) {
+  constexpr PixelSize kScreen{540, 960};
+  const float edge = -kSkyLift / kSkyRise;
+  for (float pitch : {-89.0f, -60.0f, -35.0f, -20.0f, 0.0f, 30.0f, 80.0f}) {
+    const Vec3 eye(0.0f, 5.0f, 0.0f);
+    const float radians = glm::radians(pitch);
+    const Vec3 forward(0.0f, std::sin(radians), std::cos(radians));
+    const Mat4 view = glm::lookAt(eye, eye + forward, Vec3(0.0f, 1.0f, 0.0f));
+    const Mat4 projection = glm::perspective(glm::radians(60.0f), 540.0f / 960.0f, 0.3f, 500.0f);
+    const Mat4 inverse = glm::inverse(projection * view);
+    const std::optional<PixelRect> region = SkyRegion(inverse, kScreen);
+    // Every 8th pixel's ray, as the sky's shader works it out.
+    int risen = 0, outside = 0;
+    for (int y = 0; y < kScreen.height; y += 8)
+      for (int x = 0; x < kScreen.width; x += 8) {
+        const Vec2 ndc((x + 0.5f) / kScreen.width * 2.0f - 1.0f,
+                       (y + 0.5f) / kScreen.height * 2.0f - 1.0f);
+        const Vec4 nearPoint = inverse * Vec4(ndc, -1.0f, 1.0f);
+        const Vec4 farPoint = inverse * Vec4(ndc, 1.0f, 1.0f);
+        const Vec3 ray =
+            glm::normalize(Vec3(farPoint) / farPoint.w - Vec3(nearPoint) / nearPoint.w);
+        if (ray.y <= edge) continue;
+        ++risen;
+        if (!region || x < region->x || x >= region->x + region->width || y < region->y ||
+            y >= region->y + region->height)
+          ++outside;
+      }
+    EXPECT_EQ(outside, 0) << "pitch " << pitch;
+    if (pitch <= -60.0f) {
+      EXPECT_FALSE(region) << "looking down at the ground";
+    }
+    if (pitch >= 30.0f) {
+      ASSERT_TRUE(region);
+      EXPECT_EQ(region->width * region->height, kScreen.width * kScreen.height) << "looking up";
+    }
+    if (pitch == -35.0f) {
+      ASSERT_TRUE(region);
+      EXPECT_GT(risen, 0);
+      EXPECT_EQ(region->y + region->height, kScreen.height) << "a band along the top";
+      EXPECT_LT(region->height, kScreen.height / 2);
+    }
+  }
 }
 
 TEST(SceneFrameTest, ShownRenderersAreGroupedByMeshWithColoursShadowsAndTheSun) {

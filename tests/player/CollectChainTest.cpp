@@ -80,5 +80,26 @@ TEST(CollectChainTest, AMoneyBundleJoinsBehindTheLastAndTakesTheCollectorOver) {
   EXPECT_EQ(second.tag, "Untagged");
 }
 
+// A bundle that carries its collector, disabled, collects nothing until it joins; joining
+// enables that one rather than adding a second.
+TEST(CollectChainTest, ABundleCarryingItsCollectorHasItEnabledOnJoining) {
+  ChainScene scene;
+  SceneObject& head = scene.Spawn("Collectibles/MoneyChain", {0, 0, 0});
+  SceneObject& carrier = scene.Spawn("Collectibles/MoneyBundleCarryingCollector", {5, 0, 0});
+  SceneObject& loose = scene.Spawn("Collectibles/MoneyBundle", {10, 0, 0});
+  scene.Run(2);
+  loose.transform().localPosition = carrier.transform().position();
+  scene.Run(3);
+  EXPECT_EQ(loose.tag, "Money") << "a disabled collector gathers nothing";
+
+  loose.transform().localPosition = {10, 0, 0};
+  carrier.transform().localPosition = head.transform().position();
+  scene.Run(3);
+  EXPECT_EQ(carrier.tag, "Untagged");
+  EXPECT_EQ(carrier.GetComponents<CollectController>().size(), 1u);
+  EXPECT_TRUE(carrier.GetComponent<CollectController>()->enabled());
+  EXPECT_FALSE(head.GetComponent<CollectController>()->enabled());
+}
+
 }  // namespace
 }  // namespace zarq
