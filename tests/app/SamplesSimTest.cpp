@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Sim.h"
+#include "tests/support/ScriptedSim.h"
 
 namespace zarq {
 namespace {
@@ -22,20 +23,11 @@ struct Sample {
 };
 
 Json RunSample(const Sample& sample) {
-  SimOptions options;
-  options.platform.content = ZARQ_CONTENT_DIR;
-  options.platform.clock = kDefaultSimClock;
+  SimOptions options = test::ShippedSim();
   options.scene = sample.scene;
   options.seconds = sample.seconds;
   options.watch = sample.watch;
-  std::istringstream text(sample.script);
-  std::string error;
-  auto events = ParseInputScript(text, &error);
-  EXPECT_TRUE(events) << error;
-  if (events) options.input = *events;
-  Json report;
-  EXPECT_TRUE(RunSim(options, report, &error)) << error;
-  return report;
+  return test::RunScripted(std::move(options), sample.script);
 }
 
 void ExpectAt(const Json& position, float x, float y, float z, float within = 0.05f) {

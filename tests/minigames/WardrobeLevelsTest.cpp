@@ -14,6 +14,7 @@
 #include "app/Platform.h"
 #include "app/Sim.h"
 #include "tests/support/SavedLevel.h"
+#include "tests/support/ScriptedSim.h"
 #include "tests/support/TempDir.h"
 
 namespace zarq {
@@ -25,21 +26,13 @@ using Json = nlohmann::ordered_json;
 Json PlayLevel(int level, std::istream& script, double seconds, std::vector<std::string> watch) {
   test::TempDir data("wardrobe-level");
   test::SaveLevelToPlay(data.path(), level);
-  SimOptions options;
-  options.platform.content = ZARQ_CONTENT_DIR;
-  options.platform.clock = kDefaultSimClock;
+  SimOptions options = test::ShippedSim();
   options.platform.dataDir = data.path();
   options.scene = "Level";
   options.seconds = seconds;
   options.trace = 0.1;
   options.watch = std::move(watch);
-  std::string error;
-  auto events = ParseInputScript(script, &error);
-  EXPECT_TRUE(events) << error;
-  if (events) options.input = *events;
-  Json report;
-  EXPECT_TRUE(RunSim(options, report, &error)) << error;
-  return report;
+  return test::RunScripted(std::move(options), script);
 }
 
 Json PlayShippedScript(int level, double seconds, std::vector<std::string> watch) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UISelectable.h"
 #include "engine/ui/UserInterface.h"
 #include "tests/support/SavedLevel.h"
+#include "tests/support/ScriptedSim.h"
 
 namespace zarq {
 namespace {
@@ -30,21 +31,12 @@ Json RunShipped(const std::string& script, double seconds, std::vector<std::stri
                 int savedLevel = test::kFirstShippedRunnerLevel) {
   test::TempDir data("game-loop");
   if (savedLevel > 0) test::SaveLevelToPlay(data.path(), savedLevel);
-  SimOptions options;
-  options.platform.content = ZARQ_CONTENT_DIR;
-  options.platform.clock = kDefaultSimClock;
+  SimOptions options = test::ShippedSim();
   options.platform.dataDir = data.path();
   options.scene = scene;
   options.seconds = seconds;
   options.watch = std::move(watch);
-  std::istringstream text(script);
-  std::string error;
-  auto events = ParseInputScript(text, &error);
-  EXPECT_TRUE(events) << error;
-  if (events) options.input = *events;
-  Json report;
-  EXPECT_TRUE(RunSim(options, report, &error)) << error;
-  return report;
+  return test::RunScripted(std::move(options), script);
 }
 
 std::vector<std::string> Texts(const Json& report) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/Sim.h"
+#include "tests/support/ScriptedSim.h"
 #include "tests/support/TempDir.h"
 
 namespace zarq {
@@ -17,21 +18,12 @@ Json PlayLevel(int level, const std::string& script, double seconds) {
   const std::string record = Json{{"levelInd", level}}.dump();
   test::WriteFile(data.path() / "settings.json",
                   Json{{"GameDatas", {{"type", "string"}, {"value", record}}}}.dump());
-  SimOptions options;
-  options.platform.content = ZARQ_CONTENT_DIR;
-  options.platform.clock = kDefaultSimClock;
+  SimOptions options = test::ShippedSim();
   options.platform.dataDir = data.path();
   options.seconds = seconds;
   options.watch = {"GameDatas.levelInd", "GameManager.levelFinished",
                    "ZarqPrefab/GameUI/LevelComplete#shown"};
-  std::istringstream text(script);
-  std::string error;
-  auto events = ParseInputScript(text, &error);
-  EXPECT_TRUE(events) << error;
-  if (events) options.input = *events;
-  Json report;
-  EXPECT_TRUE(RunSim(options, report, &error)) << error;
-  return report;
+  return test::RunScripted(std::move(options), script);
 }
 
 TEST(TaskLevelsSimTest, TheQuizIsAnsweredPanelByPanelAndCompletesTheLevel) {

@@ -9,6 +9,7 @@
 
 #include "app/Platform.h"
 #include "app/Sim.h"
+#include "tests/support/ScriptedSim.h"
 #include "tests/support/TempDir.h"
 
 namespace zarq {
@@ -25,23 +26,15 @@ Json PlayTheZombieLevel(const std::string& name, double seconds) {
                        {"soundOn", true}, {"haptic", true},          {"music", true}};
   test::WriteFile(data.path() / "settings.json",
                   Json({{"GameDatas", {{"type", "string"}, {"value", record.dump()}}}}).dump());
-  SimOptions options;
-  options.platform.content = ZARQ_CONTENT_DIR;
+  SimOptions options = test::ShippedSim();
   options.platform.dataDir = data.path();
-  options.platform.clock = kDefaultSimClock;
   options.seconds = seconds;
   options.watch = {"GameManager.levelFinished", "ZarqPlayerController.gameEnded",
                    "Lv4/Stage1/Content/Walker/Body#ZombieController._zombieState"};
   std::ifstream script(std::filesystem::path(ZARQ_TEST_FIXTURES).parent_path() / "playthroughs" /
                        (name + ".jsonl"));
   EXPECT_TRUE(script) << name;
-  std::string error;
-  auto events = ParseInputScript(script, &error);
-  EXPECT_TRUE(events) << error;
-  if (events) options.input = *events;
-  Json report;
-  EXPECT_TRUE(RunSim(options, report, &error)) << error;
-  return report;
+  return test::RunScripted(std::move(options), script);
 }
 
 int Finished(const Json& report, bool completed) {
