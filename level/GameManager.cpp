@@ -33,6 +33,7 @@
 #include "level/LevelManagerSimple.h"
 #include "level/StageSetupSimple.h"
 #include "level/Tags.h"
+#include "level/X1X2GameController.h"
 #include "minigames/FridgeScript.h"
 #include "minigames/L1Controller.h"
 #include "minigames/L2Controller.h"
@@ -369,6 +370,8 @@ void GameManager::WireStage(SceneObject& stageObject, int index) {
     cutScene->_gameManager = Ref<GameManager>(this);
   for (EventingScript* eventing : stageObject.GetComponentsInChildren<EventingScript>())
     eventing->SetupE(this);
+  for (X1X2GameController* run : stageObject.GetComponentsInChildren<X1X2GameController>(true))
+    run->ReserveSaucerRoom();
   if (const StageSetupSimple* setup = stageObject.GetComponent<StageSetupSimple>()) {
     stage.musicType = setup->musicType;
     stage.stageObjects = setup->stageObjects;
@@ -395,9 +398,11 @@ void GameManager::SetUpPlayer() {
 // Every gem and key of the level may end up under its keeper, mid-run: room for them all now.
 void GameManager::ReserveKeeperRoom() {
   std::size_t gems = 0, keys = 0;
-  for (const Collector* collector : world().FindAll<Collector>(true)) {
+  for (Collector* collector : world().FindAll<Collector>(true)) {
+    if (collector->keeperRoomTaken) continue;
     if (collector->_collectibleType == CollectibleType::Gem) ++gems;
     if (collector->_collectibleType == CollectibleType::Key) ++keys;
+    collector->keeperRoomTaken = true;
   }
   for (const auto& [name, count] : {std::pair{"GemKeeper", gems}, std::pair{"KeyKeeper", keys}})
     if (SceneObject* keeper = world().FindByName(name))

@@ -124,6 +124,12 @@ void X1X2GameController::Describe(TypeBuilder<X1X2GameController>& type) {
 }
 ZARQ_REGISTER(X1X2GameController);
 
+void X1X2GameController::ReserveSaucerRoom() {
+  const std::size_t saucers = _UFOSHolder ? _UFOSHolder->children().size() : 0;
+  UFOS.reserve(saucers);
+  UFOSRB.reserve(saucers);
+}
+
 // The saucers are moved by the game, never pushed by the physics, until they drop out.
 void X1X2GameController::OnStart() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());

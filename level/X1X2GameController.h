@@ -49,6 +49,10 @@ class X1X2GameController : public Component {
   void OnFrame() override;
   void OnPhysicsStep() override;
 
+  // Room for the saucers' lists, taken with the level so that the stage's start, mid-run,
+  // fills them without allocating.
+  void ReserveSaucerRoom();
+
   // A saucer dropped out: the follower takes the last one left, or the level completes.
   void ChangeFollowedUFO();
   void MoveUFOS() {}
