@@ -21,6 +21,7 @@
 #include "camera/CameraSmoothFollowZarq.h"
 #include "effects/CamSlowMotionDelay.h"
 #include "effects/ShakeCamera.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/camera/VirtualCamera.h"
@@ -31,6 +32,7 @@
 #include "level/CutSceneScript.h"
 #include "level/EventingScript.h"
 #include "level/LevelManagerSimple.h"
+#include "level/LineWorker.h"
 #include "level/StageSetupSimple.h"
 #include "level/Tags.h"
 #include "level/X1X2GameController.h"
@@ -230,6 +232,7 @@ void GameManager::OnStart() {
   BuildStages();
   Checkpoint(4);
   SetUpPlayer();
+  ReserveAnimationRoom();
   SetUpFollowCamera();
   _cameraShaker = Ref<CameraShake>(world().FindFirst<CameraShake>());
   _camSlowMotionDelay = Ref<CamSlowMotionDelay>(world().FindFirst<CamSlowMotionDelay>());
@@ -371,7 +374,9 @@ void GameManager::WireStage(SceneObject& stageObject, int index) {
   for (EventingScript* eventing : stageObject.GetComponentsInChildren<EventingScript>())
     eventing->SetupE(this);
   for (X1X2GameController* run : stageObject.GetComponentsInChildren<X1X2GameController>(true))
-    run->ReserveSaucerRoom();
+    run->PrepareForStage();
+  for (LineWorker* worker : stageObject.GetComponentsInChildren<LineWorker>(true))
+    worker->PrepareForStage();
   if (const StageSetupSimple* setup = stageObject.GetComponent<StageSetupSimple>()) {
     stage.musicType = setup->musicType;
     stage.stageObjects = setup->stageObjects;
@@ -396,6 +401,14 @@ void GameManager::SetUpPlayer() {
 }
 
 // Every gem and key of the level may end up under its keeper, mid-run: room for them all now.
+// Animators of stages shown mid-run: room for their parameters and in the animation's list.
+void GameManager::ReserveAnimationRoom() {
+  const std::vector<Animator*> animators = world().FindAll<Animator>(true);
+  for (Animator* animator : animators) animator->ReserveParameterRoom();
+  if (Animation* animation = world().FindService<Animation>())
+    animation->ReserveRoom(animators.size());
+}
+
 void GameManager::ReserveKeeperRoom() {
   std::size_t gems = 0, keys = 0;
   for (Collector* collector : world().FindAll<Collector>(true)) {

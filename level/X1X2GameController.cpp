@@ -124,10 +124,20 @@ void X1X2GameController::Describe(TypeBuilder<X1X2GameController>& type) {
 }
 ZARQ_REGISTER(X1X2GameController);
 
-void X1X2GameController::ReserveSaucerRoom() {
+void X1X2GameController::PrepareForStage() {
   const std::size_t saucers = _UFOSHolder ? _UFOSHolder->children().size() : 0;
   UFOS.reserve(saucers);
   UFOSRB.reserve(saucers);
+  SpawnBlood();
+}
+
+void X1X2GameController::SpawnBlood() {
+  if (_bloodPartickle) return;
+  if (Resources* resources = world().FindService<Resources>())
+    if (SceneObject* blood = resources->Spawn("BloodParticle")) {
+      blood->SetShown(false);
+      _bloodPartickle = Ref<SceneObject>(blood);
+    }
 }
 
 // The saucers are moved by the game, never pushed by the physics, until they drop out.
@@ -135,11 +145,7 @@ void X1X2GameController::OnStart() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   _mainCameraTransform = Ref<SceneObject>(world().FindWithTag(tags::MainCamera));
   _myTransform = Ref<SceneObject>(&object());
-  if (Resources* resources = world().FindService<Resources>())
-    if (SceneObject* blood = resources->Spawn("BloodParticle")) {
-      blood->SetShown(false);
-      _bloodPartickle = Ref<SceneObject>(blood);
-    }
+  SpawnBlood();
   UFOS.clear();
   UFOSRB.clear();
   if (_UFOSHolder)
