@@ -27,21 +27,49 @@ ScreenRect Place(const UIRect& layout, const ScreenRect& parent) {
   return placed;
 }
 
+bool Live(const Component& component) {
+  return component.enabled() && component.object().shownInHierarchy();
+}
+
+// The object's rectangle within `canvasRect`, each layout from the canvas down applied in turn.
+ScreenRect LaidOut(const SceneObject& object, const SceneObject& canvas, ScreenRect canvasRect) {
+  if (&object == &canvas || !object.parent()) return canvasRect;
+  const ScreenRect parent = LaidOut(*object.parent(), canvas, canvasRect);
+  const UIRect* layout = object.GetComponent<UIRect>();
+  return layout ? Place(*layout, parent) : parent;
+}
+
+// The first component of type T on `object` for which `test` holds, without a list of them:
+// the hit test runs on every press.
+template <class T, class Test>
+T* FirstComponent(const SceneObject& object, const Test& test) {
+  for (const auto& component : object.components())
+    if (auto* match = dynamic_cast<T*>(component.get()); match && test(*match)) return match;
+  return nullptr;
+}
+
+template <class T, class Visit>
+void ForEachShownComponent(const SceneObject& object, const Visit& visit) {
+  if (!object.shown()) return;
+  for (const auto& component : object.components())
+    if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+  for (const SceneObject* child : object.children()) ForEachShownComponent<T>(*child, visit);
+}
+
 // A canvas group that lets taps through takes its whole subtree out of the hit test.
 bool BlocksTaps(const SceneObject& object) {
   for (const SceneObject* at = &object; at; at = at->parent())
-    for (const UICanvasGroup* group : at->GetComponents<UICanvasGroup>())
-      if (group->enabled() && !group->blocksTaps) return false;
+    if (FirstComponent<UICanvasGroup>(
+            *at, [](const UICanvasGroup& group) { return group.enabled() && !group.blocksTaps; }))
+      return false;
   return true;
-}
-
-bool Live(const Component& component) {
-  return component.enabled() && component.object().shownInHierarchy();
 }
 
 }  // namespace
 
 UserInterface::UserInterface(World& world) : world_(world) {
+  constexpr std::size_t kFingers = 10;
+  presses_.reserve(kFingers);
   if (Input* input = world.FindService<Input>()) input->SetPointerCatcher(this);
 }
 
@@ -75,9 +103,6 @@ float UserInterface::ScaleOf(const UICanvas& canvas) const {
 std::optional<ScreenRect> UserInterface::RectOnScreen(const SceneObject& object) const {
   const UICanvas* canvas = CanvasOf(object);
   if (!canvas) return std::nullopt;
-  std::vector<const SceneObject*> chain;
-  for (const SceneObject* at = &object; at != &canvas->object(); at = at->parent())
-    chain.push_back(at);
   const float scale = ScaleOf(*canvas);
   ScreenRect rect;
   if (canvas->worldSpace) {
@@ -86,8 +111,7 @@ std::optional<ScreenRect> UserInterface::RectOnScreen(const SceneObject& object)
   } else {
     rect.max = ScreenSize().max / scale;
   }
-  for (auto at = chain.rbegin(); at != chain.rend(); ++at)
-    if (const UIRect* layout = (*at)->GetComponent<UIRect>()) rect = Place(*layout, rect);
+  rect = LaidOut(object, canvas->object(), rect);
   if (canvas->worldSpace) return WorldRect(*canvas, rect);
   rect.min *= scale;
   rect.max *= scale;
@@ -113,23 +137,35 @@ std::optional<ScreenRect> UserInterface::WorldRect(const UICanvas& canvas, Scree
   return onScreen;
 }
 
-std::vector<UICanvas*> UserInterface::ScreenCanvases(bool withWorld) const {
-  std::vector<UICanvas*> canvases;
-  for (UICanvas* canvas : world_.FindAll<UICanvas>(false))
-    if (Live(*canvas) && CanvasOf(canvas->object()) == canvas && (withWorld || !canvas->worldSpace))
-      canvases.push_back(canvas);
-  // World canvases stand in the scene, under every screen canvas.
-  std::stable_sort(canvases.begin(), canvases.end(), [](const UICanvas* a, const UICanvas* b) {
+void UserInterface::ScreenCanvases(bool withWorld, std::vector<UICanvas*>& canvases) const {
+  canvases.clear();
+  for (const SceneObject* root : world_.roots())
+    ForEachShownComponent<UICanvas>(*root, [&](UICanvas& canvas) {
+      if (Live(canvas) && CanvasOf(canvas.object()) == &canvas && (withWorld || !canvas.worldSpace))
+        canvases.push_back(&canvas);
+    });
+  // World canvases stand in the scene, under every screen canvas. By insertion, which is
+  // stable and needs no room of its own: there are a handful.
+  auto before = [](const UICanvas* a, const UICanvas* b) {
     if (a->worldSpace != b->worldSpace) return a->worldSpace;
     return a->sortOrder < b->sortOrder;
-  });
+  };
+  for (std::size_t i = 1; i < canvases.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(canvases[j], canvases[j - 1]); --j)
+      std::swap(canvases[j], canvases[j - 1]);
+}
+
+std::vector<UICanvas*> UserInterface::ScreenCanvases(bool withWorld) const {
+  std::vector<UICanvas*> canvases;
+  ScreenCanvases(withWorld, canvases);
   return canvases;
 }
 
-std::vector<SceneObject*> UserInterface::DrawOrder() const {
-  std::vector<SceneObject*> order;
-  std::vector<SceneObject*> pending;
-  for (UICanvas* canvas : ScreenCanvases(true)) {
+void UserInterface::DrawOrder(std::vector<SceneObject*>& order) const {
+  order.clear();
+  ScreenCanvases(true, canvasScratch_);
+  std::vector<SceneObject*>& pending = pendingScratch_;
+  for (UICanvas* canvas : canvasScratch_) {
     pending.push_back(&canvas->object());
     while (!pending.empty()) {
       SceneObject* at = pending.back();
@@ -140,6 +176,11 @@ std::vector<SceneObject*> UserInterface::DrawOrder() const {
         if ((*child)->shown()) pending.push_back(*child);
     }
   }
+}
+
+std::vector<SceneObject*> UserInterface::DrawOrder() const {
+  std::vector<SceneObject*> order;
+  DrawOrder(order);
   return order;
 }
 
@@ -154,22 +195,28 @@ float UserInterface::AlphaOf(const SceneObject& object) {
 bool UserInterface::IsInteractable(const UISelectable& control) {
   if (!control.interactable) return false;
   for (const SceneObject* at = &control.object(); at; at = at->parent())
-    for (const UICanvasGroup* group : at->GetComponents<UICanvasGroup>())
-      if (group->enabled() && !group->interactable) return false;
+    if (FirstComponent<UICanvasGroup>(
+            *at, [](const UICanvasGroup& group) { return group.enabled() && !group.interactable; }))
+      return false;
   return true;
 }
 
 UserInterface::Hit UserInterface::HitTest(Vec2 at) const {
-  const std::vector<SceneObject*> order = DrawOrder();
+  // Into the interface's own room: every press is tested, and a press makes no garbage.
+  std::vector<SceneObject*>& order = orderScratch_;
+  DrawOrder(order);
   for (auto object = order.rbegin(); object != order.rend(); ++object) {
     const UICanvas* canvas = CanvasOf(**object);
     if (!canvas || canvas->worldSpace || !BlocksTaps(**object)) continue;
     const std::optional<ScreenRect> rect = RectOnScreen(**object);
     if (!rect || !rect->Contains(at)) continue;
-    for (UISelectable* control : (*object)->GetComponents<UISelectable>())
-      if (control->enabled() && IsInteractable(*control)) return {control, false};
-    for (const UIImage* image : (*object)->GetComponents<UIImage>())
-      if (image->enabled() && image->blocksTaps) return {nullptr, true};
+    if (UISelectable* control = FirstComponent<UISelectable>(
+            **object,
+            [](const UISelectable& found) { return found.enabled() && IsInteractable(found); }))
+      return {control, false};
+    if (FirstComponent<UIImage>(
+            **object, [](const UIImage& image) { return image.enabled() && image.blocksTaps; }))
+      return {nullptr, true};
   }
   return {};
 }
@@ -189,6 +236,11 @@ std::string UserInterface::WhyNotPressable(const SceneObject& object) const {
   return "something drawn over it takes the tap";
 }
 
+std::vector<std::pair<int, UserInterface::Press>>::iterator UserInterface::FindPress(int source) {
+  return std::find_if(presses_.begin(), presses_.end(),
+                      [source](const auto& held) { return held.first == source; });
+}
+
 bool UserInterface::CatchPress(int source, Vec2 at) {
   const Hit hit = HitTest(at);
   if (!hit.control && !hit.blocked) return false;
@@ -198,7 +250,10 @@ bool UserInterface::CatchPress(int source, Vec2 at) {
   // the pointer too).
   for (const auto& [other, held] : presses_)
     if (hit.control && held.control == hit.control) press.mirror = true;
-  presses_[source] = press;
+  if (auto held = FindPress(source); held != presses_.end())
+    held->second = press;
+  else
+    presses_.emplace_back(source, press);
   if (!hit.control || press.mirror) return true;
   selected_ = Ref<SceneObject>(&hit.control->object());
   hit.control->Pressed(at, RectOnScreen(hit.control->object()).value_or(ScreenRect{}));
@@ -206,14 +261,14 @@ bool UserInterface::CatchPress(int source, Vec2 at) {
 }
 
 void UserInterface::CaughtMove(int source, Vec2 at) {
-  auto found = presses_.find(source);
+  auto found = FindPress(source);
   if (found == presses_.end() || found->second.mirror) return;
   if (UISelectable* control = found->second.control.get())
     control->Moved(at, RectOnScreen(control->object()).value_or(ScreenRect{}));
 }
 
 void UserInterface::CaughtRelease(int source, Vec2 at) {
-  auto found = presses_.find(source);
+  auto found = FindPress(source);
   if (found == presses_.end()) return;
   const Press press = found->second;
   presses_.erase(found);

@@ -7,9 +7,9 @@
 // depth-first, so a child draws over its parent and a later sibling over an earlier one.
 // Taps are tested the other way, front to back. RectOnScreen is the one layout rule: the
 // window draws with it and the hit test uses it.
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -66,6 +66,8 @@ class UserInterface : public Service, public PointerCatcher {
 
  private:
   std::vector<UICanvas*> ScreenCanvases(bool withWorld) const;
+  void ScreenCanvases(bool withWorld, std::vector<UICanvas*>& canvases) const;
+  void DrawOrder(std::vector<SceneObject*>& order) const;
   std::optional<ScreenRect> WorldRect(const UICanvas& canvas, ScreenRect local) const;
   ScreenRect ScreenSize() const;
 
@@ -74,8 +76,14 @@ class UserInterface : public Service, public PointerCatcher {
     bool mirror = false;  // the touch a touch screen also sends as the pointer
   };
 
+  std::vector<std::pair<int, Press>>::iterator FindPress(int source);
+
   World& world_;
-  std::map<int, Press> presses_;
+  // By source: a finger or two, and the room stays for the next press.
+  std::vector<std::pair<int, Press>> presses_;
+  // The hit test's lists, kept between presses.
+  mutable std::vector<UICanvas*> canvasScratch_;
+  mutable std::vector<SceneObject*> orderScratch_, pendingScratch_;
   Ref<SceneObject> selected_;
 };
 
