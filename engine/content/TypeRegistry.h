@@ -157,9 +157,11 @@ std::size_t RunHooksOfType(const std::vector<Component*>& list, std::size_t at, 
   const TypeInfo* type = &list[at]->type();
   for (; at < list.size(); ++at) {
     Component* component = list[at];
-    if (&component->type() != type || !component->exactType()) break;
-    if (component->isActive() && !component->beingDestroyed() && component->started())
+    if (&component->type() != type) break;
+    if (component->runsHooksByType())
       call(*static_cast<T*>(component));
+    else if (!component->exactType())
+      break;
   }
   return at;
 }

@@ -12,14 +12,14 @@ World& Component::world() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
+  if (HasFlag(kEnabled) == enabled) return;
+  SetFlag(kEnabled, enabled);
   if (object_ && object_->live()) world().ComponentEnabledChanged(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
   // A hidden or doomed owner starts nothing; the routine's frame is simply dropped.
-  if (!object_ || !object_->live() || !object_->shownInHierarchy() || doomed_) return {};
+  if (!object_ || !object_->live() || !object_->shownInHierarchy() || HasFlag(kDoomed)) return {};
   return world().routines().Start(*this, std::move(routine));
 }
 

@@ -18,9 +18,24 @@ class Collider;
 
 class Component : public Referable {
  public:
+  // What the World knows of a component, a bit each.
+  enum Flag : std::uint8_t {
+    kEnabled = 1u << 0,
+    kActive = 1u << 1,
+    kCreated = 1u << 2,
+    kStarted = 1u << 3,
+    kStartQueued = 1u << 4,
+    kDestroyPending = 1u << 5,  // queued: it still runs until the end of the frame
+    kDoomed = 1u << 6,          // being torn down
+    kExactType = 1u << 7,
+  };
+  static constexpr std::uint8_t kByTypeMask = kActive | kStarted | kDoomed | kExactType;
+  static constexpr std::uint8_t kByTypeReady = kActive | kStarted | kExactType;
+
   Component() = default;
   // Copies (template spawning) take the enabled flag; everything the World tracks starts anew.
-  Component(const Component& other) : Referable(other), enabled_(other.enabled_) {}
+  Component(const Component& other)
+      : Referable(other), flags_(static_cast<std::uint8_t>(other.flags_ & kEnabled)) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -31,15 +46,18 @@ class Component : public Referable {
   template <class T>
   T* GetComponent() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return HasFlag(kEnabled); }
   void SetEnabled(bool enabled);
-  bool isActive() const { return active_; }
+  bool isActive() const { return HasFlag(kActive); }
   // True while the World tears it down: no hook but "destroyed" reaches it any more.
-  bool beingDestroyed() const { return doomed_; }
+  bool beingDestroyed() const { return HasFlag(kDoomed); }
   // Its start hook has run.
-  bool started() const { return started_; }
+  bool started() const { return HasFlag(kStarted); }
   // Its type entry is its own class's, not a base's: its hooks may be called by name.
-  bool exactType() const { return exactType_; }
+  bool exactType() const { return HasFlag(kExactType); }
+  // All a hook run needs to know at once: active, started, not being destroyed, and its hooks
+  // callable by name.
+  bool runsHooksByType() const { return (flags_ & kByTypeMask) == kByTypeReady; }
 
   // Hooks. Override what the component needs; the frame hooks of a type cost nothing
   // when it does not override them.
@@ -83,14 +101,12 @@ class Component : public Referable {
   // the flags share a byte, which a hook run tests at once.
   const TypeInfo* type_ = nullptr;
   int routineCount_ = 0;
-  bool enabled_ : 1 = true;
-  bool active_ : 1 = false;
-  bool created_ : 1 = false;
-  bool started_ : 1 = false;
-  bool startQueued_ : 1 = false;
-  bool destroyPending_ : 1 = false;  // queued: it still runs until the end of the frame
-  bool doomed_ : 1 = false;          // being torn down
-  bool exactType_ : 1 = false;
+  std::uint8_t flags_ = kEnabled;
+
+  bool HasFlag(Flag flag) const { return (flags_ & flag) != 0; }
+  void SetFlag(Flag flag, bool on) {
+    flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag);
+  }
 };
 
 }  // namespace zarq

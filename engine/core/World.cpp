@@ -7,6 +7,8 @@
 namespace zarq {
 namespace {
 
+using enum Component::Flag;
+
 void CollectPreOrder(SceneObject& object, std::vector<SceneObject*>& out) {
   out.push_back(&object);
   for (SceneObject* child : object.children()) CollectPreOrder(*child, out);
@@ -115,7 +117,8 @@ void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
 void World::Enlist(Component& component) {
   component.creationIndex_ = nextCreationIndex_++;
   if (!component.type_) component.type_ = &TypeOf<Component>();
-  component.exactType_ = component.type_->cppType && typeid(component) == *component.type_->cppType;
+  component.SetFlag(kExactType,
+                    component.type_->cppType && typeid(component) == *component.type_->cppType);
   allComponents_.push_back(&component);
   const unsigned hooks = component.type_->hooks;
   if (hooks & kHookFrame) frameHooks_.push_back(&component);
@@ -126,34 +129,35 @@ void World::Enlist(Component& component) {
 void World::Attached(Component& component) {
   Enlist(component);
   if (!component.object_->shownInHierarchy_) return;
-  component.created_ = true;
+  component.SetFlag(kCreated, true);
   component.OnCreated();
-  if (component.enabled_ && component.object_->shownInHierarchy_ && !component.active_)
+  if (component.HasFlag(kEnabled) && component.object_->shownInHierarchy_ &&
+      !component.HasFlag(kActive))
     Activate(component);
 }
 
 void World::Activate(Component& component) {
-  component.active_ = true;
+  component.SetFlag(kActive, true);
   component.OnEnabled();
-  if (!component.started_) QueueStart(component);
+  if (!component.HasFlag(kStarted)) QueueStart(component);
 }
 
 void World::Deactivate(Component& component) {
-  component.active_ = false;
+  component.SetFlag(kActive, false);
   component.OnDisabled();
 }
 
 void World::QueueStart(Component& component) {
-  if (component.startQueued_) return;
-  component.startQueued_ = true;
+  if (component.HasFlag(kStartQueued)) return;
+  component.SetFlag(kStartQueued, true);
   startQueue_.push_back(&component);
 }
 
 void World::ComponentEnabledChanged(Component& component) {
-  if (!component.object_->shownInHierarchy_ || component.doomed_) return;
-  if (component.enabled_ && !component.active_)
+  if (!component.object_->shownInHierarchy_ || component.HasFlag(kDoomed)) return;
+  if (component.HasFlag(kEnabled) && !component.HasFlag(kActive))
     Activate(component);
-  else if (!component.enabled_ && component.active_)
+  else if (!component.HasFlag(kEnabled) && component.HasFlag(kActive))
     Deactivate(component);
 }
 
@@ -184,16 +188,16 @@ void World::UpdateShownInHierarchy(SceneObject& subtree) {
     // By index: a hook may add components to the object.
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component& component = *object->components_[i];
-      if (component.doomed_ || object->shownInHierarchy_ != shown) continue;
+      if (component.HasFlag(kDoomed) || object->shownInHierarchy_ != shown) continue;
       if (shown) {
-        if (!component.created_) {
-          component.created_ = true;
+        if (!component.HasFlag(kCreated)) {
+          component.SetFlag(kCreated, true);
           component.OnCreated();
         }
-        if (component.enabled_ && !component.active_ && object->shownInHierarchy_)
+        if (component.HasFlag(kEnabled) && !component.HasFlag(kActive) && object->shownInHierarchy_)
           Activate(component);
       } else {
-        if (component.active_) Deactivate(component);
+        if (component.HasFlag(kActive)) Deactivate(component);
         routines_.StopAllOf(component);
       }
     }
@@ -214,12 +218,12 @@ void World::Destroy(SceneObject& object) {
 }
 
 void World::Destroy(Component& component) {
-  if (component.destroyPending_) return;
+  if (component.HasFlag(kDestroyPending)) return;
   if (!component.object_->live_) {
     TearDown({}, {&component});
     return;
   }
-  component.destroyPending_ = true;
+  component.SetFlag(kDestroyPending, true);
   componentDestroyQueue_.push_back(Ref<Component>(&component));
 }
 
@@ -259,7 +263,7 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
       UpdateShownInHierarchy(*root);
     }
   for (Component* component : doomedComponents)
-    if (component->active_) Deactivate(*component);
+    if (component->HasFlag(kActive)) Deactivate(*component);
 
   std::vector<SceneObject*> objects;
   for (SceneObject* root : doomedRoots) CollectPostOrder(*root, objects);
@@ -268,18 +272,18 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
     for (const auto& component : object->components_) doomedComponents.push_back(component.get());
   }
   std::erase_if(doomedComponents, [](Component* component) {
-    if (component->doomed_) return true;  // named twice: once is enough
-    component->doomed_ = true;
+    if (component->HasFlag(kDoomed)) return true;  // named twice: once is enough
+    component->SetFlag(kDoomed, true);
     return false;
   });
   for (Component* component : doomedComponents) {
     routines_.StopAllOf(*component);
     calls_.CancelAll(*component);
     for (const auto& service : services_) service->Forget(*component);
-    if (component->created_) component->OnDestroyed();
+    if (component->HasFlag(kCreated)) component->OnDestroyed();
   }
 
-  auto doomed = [](const Component* component) { return component->doomed_; };
+  auto doomed = [](const Component* component) { return component->HasFlag(kDoomed); };
   std::erase_if(frameHooks_, doomed);
   std::erase_if(physicsHooks_, doomed);
   std::erase_if(afterFrameHooks_, doomed);
@@ -307,9 +311,10 @@ void World::RunStarts() {
   while (!startQueue_.empty()) {
     startQueueRunning_.swap(startQueue_);
     for (Component* component : startQueueRunning_) {
-      component->startQueued_ = false;
-      if (component->active_ && !component->started_ && !component->doomed_) {
-        component->started_ = true;
+      component->SetFlag(kStartQueued, false);
+      if (component->HasFlag(kActive) && !component->HasFlag(kStarted) &&
+          !component->HasFlag(kDoomed)) {
+        component->SetFlag(kStarted, true);
         component->OnStart();
       }
     }
@@ -323,7 +328,7 @@ void World::Step(double realDelta) {
   for (int i = 0; i < steps; ++i) {
     time_.BeginPhysicsStep();
     RunHooks(physicsHooks_, &TypeInfo::physicsStepRun, [](Component& c) {
-      if (c.started_) c.OnPhysicsStep();
+      if (c.HasFlag(kStarted)) c.OnPhysicsStep();
     });
     for (const auto& service : services_) service->PhysicsStep(*this);
     routines_.ResumePhysicsWaiters();
@@ -331,14 +336,14 @@ void World::Step(double realDelta) {
   }
   RunStarts();
   RunHooks(frameHooks_, &TypeInfo::frameRun, [](Component& c) {
-    if (c.started_) c.OnFrame();
+    if (c.HasFlag(kStarted)) c.OnFrame();
   });
   routines_.ResumeFrameWaiters();
   calls_.RunDue();
   for (const auto& service : services_) service->Animate(*this);
   for (const auto& service : services_) service->Tween(*this);
   RunHooks(afterFrameHooks_, &TypeInfo::afterFrameRun, [](Component& c) {
-    if (c.started_) c.OnAfterFrame();
+    if (c.HasFlag(kStarted)) c.OnAfterFrame();
   });
   for (const auto& service : services_) service->Cameras(*this);
   for (const auto& service : services_) service->Draw(*this);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -373,3 +374,52 @@ TEST_F(HookOrder, ReparentingUnderAHiddenObjectDisablesAndBackEnables) {
 }
 
 }  // namespace
+
+// A hook that changes a later member of its own type's run: the rest of the run sees the
+// change at once, and the members after it still run.
+TEST_F(HookOrder, ChangesMadeDuringARunOfOneTypeReachTheRestOfTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void(World&, Recorder&)> change;
+    std::vector<std::string> frame;  // the frame's entries up to the first after-frame hook
+  };
+  const std::vector<Case> cases = {
+      {"disabled",
+       [](World&, Recorder& c) { c.SetEnabled(false); },
+       {"A.Frame", "C.Disabled", "B.Frame", "D.Frame"}},
+      {"hidden",
+       [](World&, Recorder& c) { c.object().SetShown(false); },
+       {"A.Frame", "C.Disabled", "B.Frame", "D.Frame"}},
+      {"object destroyed",  // runs to the end of the frame
+       [](World& w, Recorder& c) { w.Destroy(c.object()); },
+       {"A.Frame", "B.Frame", "C.Frame", "D.Frame"}},
+      {"component destroyed",
+       [](World& w, Recorder& c) { w.Destroy(c); },
+       {"A.Frame", "B.Frame", "C.Frame", "D.Frame"}},
+      {"re-enabled after disabling",
+       [](World&, Recorder& c) {
+         c.SetEnabled(false);
+         c.SetEnabled(true);
+       },
+       {"A.Frame", "C.Disabled", "C.Enabled", "B.Frame", "C.Frame", "D.Frame"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    World run;
+    std::vector<Recorder*> recorders;
+    for (const char* name : {"A", "B", "C", "D"})
+      recorders.push_back(&run.CreateObject(name).AddComponent<Recorder>());
+    run.Step(kFrame);
+    Take();
+
+    Recorder& target = *recorders[2];
+    recorders[0]->onFrame = [&](Recorder& self) {
+      test.change(run, target);
+      self.onFrame = nullptr;
+    };
+    run.Step(kFrame);
+    std::vector<std::string> frame = Take();
+    frame.erase(std::find(frame.begin(), frame.end(), "A.AfterFrame"), frame.end());
+    EXPECT_EQ(frame, test.frame);
+  }
+}
