@@ -260,11 +260,12 @@ ZARQ_CONTENT_CHECK(TagsAndLayersAreDeclared) {
   std::function<void(const std::string&, const SceneObject&)> checkTree =
       [&](const std::string& file, const SceneObject& object) {
         if (!tags.count(object.tag))
-          errors.push_back({file, "/" + object.path() + "/tag",
-                            "the tag \"" + object.tag + "\" is not declared in Config/Tags.json"});
+          errors.push_back(
+              {file, fmt::format("/{}/tag", object.path()),
+               fmt::format("the tag \"{}\" is not declared in Config/Tags.json", object.tag)});
         if (Layers::NameOf(object.layer).empty())
           errors.push_back(
-              {file, "/" + object.path() + "/layer",
+              {file, fmt::format("/{}/layer", object.path()),
                fmt::format("layer {} has no name in Config/Layers.json", object.layer)});
         for (const SceneObject* child : object.children()) checkTree(file, *child);
       };

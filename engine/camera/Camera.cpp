@@ -53,13 +53,15 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 Camera* Camera::Main(const World& world) {
+  // Asked for every frame (a pick under the pointer, a world canvas): no list of cameras.
   Camera* first = nullptr;
-  for (Camera* camera : world.FindAll<Camera>(false)) {
-    if (!camera->isActive()) continue;
-    if (camera->object().tag == "MainCamera") return camera;
-    if (!first) first = camera;
-  }
-  return first;
+  Camera* tagged = nullptr;
+  world.ForEach<Camera>(false, [&](Camera& camera) {
+    if (tagged || !camera.isActive()) return;
+    if (camera.object().tag == "MainCamera") tagged = &camera;
+    if (!first) first = &camera;
+  });
+  return tagged ? tagged : first;
 }
 
 }  // namespace zarq

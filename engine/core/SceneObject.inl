@@ -40,7 +40,8 @@ template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeHidden) const {
   std::vector<T*> found;
   VisitTree(includeHidden, [&](const SceneObject& object) {
-    for (T* match : object.GetComponents<T>()) found.push_back(match);
+    for (const auto& component : object.components_)
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     return true;
   });
   return found;

@@ -103,6 +103,9 @@ class World {
   T* FindFirst() const;  // the first active one
   template <class T>
   std::vector<T*> FindAll(bool includeHidden = false) const;
+  // FindAll's order without its list, `visit(T&)` for each: for lookups made every frame.
+  template <class T, class Visit>
+  void ForEach(bool includeHidden, const Visit& visit) const;
   SceneObject* FindByName(std::string_view name) const;  // shown objects only
   SceneObject* FindByPath(std::string_view path) const;  // "Root/Child", hidden ones too
   SceneObject* FindWithTag(std::string_view tag) const;
@@ -208,6 +211,16 @@ T* World::FindFirst() const {
     if (found) break;
   }
   return found;
+}
+
+template <class T, class Visit>
+void World::ForEach(bool includeHidden, const Visit& visit) const {
+  for (SceneObject* root : roots_)
+    root->VisitTree(includeHidden, [&](const SceneObject& object) {
+      for (const auto& component : object.components())
+        if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+      return true;
+    });
 }
 
 template <class T>

@@ -48,14 +48,6 @@ T* FirstComponent(const SceneObject& object, const Test& test) {
   return nullptr;
 }
 
-template <class T, class Visit>
-void ForEachShownComponent(const SceneObject& object, const Visit& visit) {
-  if (!object.shown()) return;
-  for (const auto& component : object.components())
-    if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
-  for (const SceneObject* child : object.children()) ForEachShownComponent<T>(*child, visit);
-}
-
 // A canvas group that lets taps through takes its whole subtree out of the hit test.
 bool BlocksTaps(const SceneObject& object) {
   for (const SceneObject* at = &object; at; at = at->parent())
@@ -139,11 +131,10 @@ std::optional<ScreenRect> UserInterface::WorldRect(const UICanvas& canvas, Scree
 
 void UserInterface::ScreenCanvases(bool withWorld, std::vector<UICanvas*>& canvases) const {
   canvases.clear();
-  for (const SceneObject* root : world_.roots())
-    ForEachShownComponent<UICanvas>(*root, [&](UICanvas& canvas) {
-      if (Live(canvas) && CanvasOf(canvas.object()) == &canvas && (withWorld || !canvas.worldSpace))
-        canvases.push_back(&canvas);
-    });
+  world_.ForEach<UICanvas>(false, [&](UICanvas& canvas) {
+    if (Live(canvas) && CanvasOf(canvas.object()) == &canvas && (withWorld || !canvas.worldSpace))
+      canvases.push_back(&canvas);
+  });
   // World canvases stand in the scene, under every screen canvas. By insertion, which is
   // stable and needs no room of its own: there are a handful.
   auto before = [](const UICanvas* a, const UICanvas* b) {
@@ -187,8 +178,10 @@ std::vector<SceneObject*> UserInterface::DrawOrder() const {
 float UserInterface::AlphaOf(const SceneObject& object) {
   float alpha = 1.0f;
   for (const SceneObject* at = &object; at; at = at->parent())
-    for (const UICanvasGroup* group : at->GetComponents<UICanvasGroup>())
-      if (group->enabled()) alpha *= group->alpha;
+    for (const auto& component : at->components())
+      if (const auto* group = dynamic_cast<const UICanvasGroup*>(component.get());
+          group && group->enabled())
+        alpha *= group->alpha;
   return alpha;
 }
 
@@ -239,6 +232,16 @@ std::string UserInterface::WhyNotPressable(const SceneObject& object) const {
 std::vector<std::pair<int, UserInterface::Press>>::iterator UserInterface::FindPress(int source) {
   return std::find_if(presses_.begin(), presses_.end(),
                       [source](const auto& held) { return held.first == source; });
+}
+
+void UserInterface::BeginFrame(World& world) {
+  // The hit test's lists hold at most every object: their room grows with the scene, in the
+  // frame that made the objects, rather than at the first press on them.
+  const std::size_t objects = world.objectCount();
+  if (orderScratch_.capacity() >= objects) return;
+  orderScratch_.reserve(objects);
+  pendingScratch_.reserve(objects);
+  canvasScratch_.reserve(objects);
 }
 
 bool UserInterface::CatchPress(int source, Vec2 at) {

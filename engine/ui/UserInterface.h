@@ -55,6 +55,7 @@ class UserInterface : public Service, public PointerCatcher {
   SceneObject* selected() const { return selected_.get(); }
   void SetSelected(SceneObject* object) { selected_ = Ref<SceneObject>(object); }
 
+  void BeginFrame(World& world) override;
   bool CatchPress(int source, Vec2 at) override;
   void CaughtMove(int source, Vec2 at) override;
   void CaughtRelease(int source, Vec2 at) override;
