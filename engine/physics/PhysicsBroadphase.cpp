@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zarq {
@@ -36,7 +37,7 @@ void Broadphase::Reserve(std::size_t count) {
 void Broadphase::Added(std::uint32_t proxy) {
   slotOf_.push_back(static_cast<std::uint32_t>(entries_.size()));
   // Away sorts last, so the order holds.
-  entries_.push_back({kAway, {}, proxy, kRoleNone, kUnsized});
+  entries_.push_back({kAway, proxy, kRoleNone, kUnsized, Float4{}, Float4{}});
 }
 
 void Broadphase::Removed(std::uint32_t proxy, std::uint32_t last) {
@@ -121,8 +122,8 @@ void Broadphase::FindPairs(std::vector<ProxyPair>& pairs) {
   const std::size_t filed = keyBelow(kLarge), large = keyBelow(kAway);
   // Two sentinels stop the cursors without a bounds check, looking one ahead; they meet
   // nothing.
-  entries_.push_back({kAway, {}, kGone, kRoleNone, kUnsized});
-  entries_.push_back({kAway, {}, kGone, kRoleNone, kUnsized});
+  entries_.push_back({kAway, kGone, kRoleNone, kUnsized, Float4{}, Float4{}});
+  entries_.push_back({kAway, kGone, kRoleNone, kUnsized, Float4{}, Float4{}});
   SweepColumns(filed, pairs);
   SweepLarge(filed, large, pairs);
   entries_.resize(entries_.size() - 2);
@@ -148,15 +149,15 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
     while (entry[farStart].key < farFrom) ++farStart;
 
     const std::uint8_t role = entry[a].role;
-    const Bounds& box = entry[a].bounds;
+    const Float4 low = -entry[a].negatedLow, negatedHigh = -entry[a].high;
     auto meets = [&](std::size_t b, std::uint64_t last) {
-      const Bounds& other = entry[b].bounds;
-      const std::uint8_t both = role | entry[b].role;
-      // Filed entries have a role; the sentinels and the large have none or a key past `last`.
-      return (entry[b].key <= last) & (entry[b].role != 0) &
-             ((both & (kRoleTrigger | kRoleMovingSolid)) != 0) & (box.min.x <= other.max.x) &
-             (other.min.x <= box.max.x) & (box.min.y <= other.max.y) & (other.min.y <= box.max.y) &
-             (box.min.z <= other.max.z) & (other.min.z <= box.max.z);
+      const Int4 overlap = (low <= entry[b].high) & (negatedHigh <= entry[b].negatedLow);
+      std::uint64_t halves[2];
+      std::memcpy(halves, &overlap, sizeof halves);
+      // Filed entries have a role; the sentinels and the large ones have keys past `last`.
+      return (entry[b].key <= last) &
+             (((role | entry[b].role) & (kRoleTrigger | kRoleMovingSolid)) != 0) &
+             ((halves[0] & halves[1]) == ~std::uint64_t{0});
     };
     auto take = [&](std::size_t b) {
       const std::uint32_t self = entry[a].proxy, other = entry[b].proxy;
@@ -176,13 +177,13 @@ void Broadphase::SweepLarge(std::size_t filed, std::size_t large,
                             std::vector<ProxyPair>& pairs) const {
   for (std::size_t l = filed; l < large; ++l) {
     const Entry& big = entries_[l];
+    const Bounds box = big.bounds();
     auto test = [&](const Entry& other) {
-      if (Meet(big.role, other.role) && big.bounds.Overlaps(other.bounds))
+      if (Meet(big.role, other.role) && box.Overlaps(other.bounds()))
         pairs.push_back(big.proxy < other.proxy ? ProxyPair{big.proxy, other.proxy}
                                                 : ProxyPair{other.proxy, big.proxy});
     };
     // A filed collider reaches from the column of its low corner into the next one.
-    const Bounds& box = big.bounds;
     const std::int32_t x0 = Cell(box.min.x) - 1, x1 = Cell(box.max.x);
     const std::int32_t z0 = Cell(box.min.z) - 1, z1 = Cell(box.max.z);
     const auto begin = entries_.begin();

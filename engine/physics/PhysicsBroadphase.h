@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/physics/PhysicsShapes.h"
@@ -63,12 +64,26 @@ class Broadphase {
  private:
   // What the sweep reads of a proxy, kept in the sweep's order: filing needs no gather, and a
   // reported change is one write to wherever the proxy's entry is.
+  // Four floats, compared at once. The bounds are kept as the high corner and the negated low
+  // one, each padded with infinity, so that two overlap when the first's negated halves, the
+  // other way round, are no greater than the second's: one comparison of each half.
+  using Float4 = float __attribute__((vector_size(16)));
+  using Int4 = std::int32_t __attribute__((vector_size(16)));
   struct Entry {
     std::uint64_t key;  // the packed column of the low corner, or kLarge, or kAway
-    Bounds bounds;
     std::uint32_t proxy;
     std::uint8_t role;
     std::int8_t exponent;  // of the width, or kUnsized: what the typical width is made of
+    Float4 high;           // max.x, max.y, max.z, infinity
+    Float4 negatedLow;     // -min.x, -min.y, -min.z, infinity
+    Bounds bounds() const {
+      return {{-negatedLow[0], -negatedLow[1], -negatedLow[2]}, {high[0], high[1], high[2]}};
+    }
+    void SetBounds(const Bounds& box) {
+      constexpr float kOpen = std::numeric_limits<float>::infinity();
+      high = Float4{box.max.x, box.max.y, box.max.z, kOpen};
+      negatedLow = Float4{-box.min.x, -box.min.y, -box.min.z, kOpen};
+    }
   };
   static constexpr std::uint64_t kAway = ~std::uint64_t{0};  // left out
   static constexpr std::uint64_t kLarge = kAway - 1;         // spans more than two columns
@@ -114,7 +129,7 @@ inline void Broadphase::File(Entry& entry) {
     entry.key = kAway;
     return;
   }
-  const Bounds& box = entry.bounds;
+  const Bounds box = entry.bounds();
   const float width = std::max(box.max.x - box.min.x, box.max.z - box.min.z);
   if (width >= 1e-6f && width < 1e30f) {
     // The binary exponent of a positive, normal float.
@@ -136,7 +151,7 @@ inline void Broadphase::File(Entry& entry) {
 
 inline void Broadphase::Place(std::uint32_t proxy, const Bounds& bounds, std::uint8_t role) {
   Entry& entry = entries_[slotOf_[proxy]];
-  entry.bounds = bounds;
+  entry.SetBounds(bounds);
   entry.role = role;
   File(entry);
 }
