@@ -150,8 +150,27 @@ RigidBody* Physics::BodyOf(const Collider& collider) {
   return nullptr;
 }
 
+void Physics::MakeRoom(const World& world) {
+  // Colliders join when first shown, and a level's stages are all made, hidden, when it loads:
+  // room for every collider the World holds now spares a stage's first showing, mid-game, from
+  // growing the lists.
+  std::size_t colliders = 0;
+  for (const SceneObject* root : world.roots())
+    ForEachColliderBelow(*root, [&colliders](const Collider&) { ++colliders; });
+  const std::size_t room = std::max(colliders, 2 * proxies_.size()) + 16;
+  proxies_.reserve(room);
+  shapes_.reserve(room);
+  boxes_.reserve(room);
+  roles_.reserve(room);
+  aligned_.reserve(room);
+  changed_.reserve(room);
+  groups_.reserve(room);
+  broadphase_.Reserve(room);
+}
+
 void Physics::Join(Collider& collider) {
   if (collider.registration_.proxy >= 0) return;
+  if (proxies_.size() == proxies_.capacity()) MakeRoom(collider.world());
   collider.registration_.proxy = static_cast<std::int32_t>(proxies_.size());
   Link(collider, BodyOf(collider));
   broadphase_.Added(static_cast<std::uint32_t>(proxies_.size()));

@@ -127,6 +127,7 @@ class Physics final : public Service {
     Vec3 down;  // the most negative: two floors under one body lift it once
   };
 
+  void MakeRoom(const World& world);
   void Join(Collider& collider);
   void Join(RigidBody& body);
   void MoveBodies(float step);
