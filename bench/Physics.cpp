@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <random>
 #include <vector>
@@ -111,6 +112,47 @@ BENCHMARK(TriggerField)
     ->Args({5000, 1, 1, 0})
     ->Args({50000, 1, 1, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// A stage of a level shown for the first time mid-game: its colliders join the service in a
+// steady frame, which should allocate nothing of the service's own. The level goes live at once,
+// as a loaded scene does: 1,000 boxes shown and a hidden stage of arg 0 boxes. Reported: heap
+// allocations of the frame that shows the stage.
+void StageShown(benchmark::State& state) {
+  const auto boxes = static_cast<int>(state.range(0));
+  std::size_t counted = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<zarq::World>();
+    world->AddService<zarq::Physics>();
+    zarq::SceneObject& level = world->CreateStagedObject("Level");
+    auto addBox = [&](zarq::SceneObject& parent, float x) {
+      zarq::SceneObject& object = world->CreateStagedObject("Box", &parent);
+      object.transform().localPosition = Vec3(x, 0.0f, 0.0f);
+      object.AddComponent<zarq::BoxCollider>().isTrigger = true;
+    };
+    level.ReserveChildren(1001);
+    for (int i = 0; i < 1000; ++i) addBox(level, 3.0f * static_cast<float>(i));
+    zarq::SceneObject& stage = world->CreateStagedObject("Stage", &level);
+    stage.SetShown(false);
+    stage.ReserveChildren(static_cast<std::size_t>(boxes));
+    for (int i = 0; i < boxes; ++i) addBox(stage, 3.0f * static_cast<float>(i) + 1.0f);
+    world->GoLive(level);
+    for (int i = 0; i < 3; ++i) world->Step(kStep);
+    const std::size_t before = allocations;
+    state.ResumeTiming();
+    zarq::bench::CountAllocations([&] {
+      stage.SetShown(true);
+      world->Step(kStep);
+    });
+    state.PauseTiming();
+    counted += allocations - before;
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.counters["allocs/show"] =
+      static_cast<double>(counted) / static_cast<double>(state.iterations());
+}
+BENCHMARK(StageShown)->ArgName("boxes")->Arg(50)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -150,15 +150,33 @@ RigidBody* Physics::BodyOf(const Collider& collider) {
   return nullptr;
 }
 
+void Physics::MakeRoom(const World& world) {
+  // Colliders join when first shown, and a level's stages are all made, hidden, when it loads:
+  // room for every collider the World holds now spares a stage's first showing, mid-game, from
+  // growing the lists.
+  std::size_t colliders = 0;
+  for (const SceneObject* root : world.roots())
+    ForEachColliderBelow(*root, [&colliders](const Collider&) { ++colliders; });
+  const std::size_t room = std::max(colliders, 2 * proxies_.size()) + 16;
+  proxies_.reserve(room);
+  shapes_.reserve(room);
+  boxes_.reserve(room);
+  roles_.reserve(room);
+  aligned_.reserve(room);
+  changed_.reserve(room);
+  groups_.reserve(room);
+  broadphase_.Reserve(room);
+}
+
 void Physics::Join(Collider& collider) {
   if (collider.registration_.proxy >= 0) return;
+  if (proxies_.size() == proxies_.capacity()) MakeRoom(collider.world());
   collider.registration_.proxy = static_cast<std::int32_t>(proxies_.size());
   Link(collider, BodyOf(collider));
   broadphase_.Added(static_cast<std::uint32_t>(proxies_.size()));
   proxies_.push_back({&collider, &collider.object(), nextNumber_++});
   shapes_.emplace_back();
   boxes_.emplace_back();
-  bounds_.emplace_back();
   roles_.push_back(kRoleNone);
   aligned_.push_back(0);
   changed_.push_back(1);
@@ -206,7 +224,6 @@ void Physics::Leave(Collider& collider) {
     proxies_[proxy] = proxies_[last];
     shapes_[proxy] = shapes_[last];
     boxes_[proxy] = boxes_[last];
-    bounds_[proxy] = bounds_[last];
     roles_[proxy] = roles_[last];
     aligned_[proxy] = aligned_[last];
     changed_[proxy] = changed_[last];
@@ -221,7 +238,6 @@ void Physics::Leave(Collider& collider) {
   proxies_.pop_back();
   shapes_.pop_back();
   boxes_.pop_back();
-  bounds_.pop_back();
   roles_.pop_back();
   aligned_.pop_back();
   changed_.pop_back();
@@ -304,41 +320,54 @@ bool Unturned(const Quat& rotation) {
 }  // namespace
 
 // Inlined into the placing loop, where they are most of the work.
-[[gnu::always_inline]] inline bool Physics::Place(std::uint32_t proxy, const AlignedBox& box) {
+[[gnu::always_inline]] inline bool Physics::Place(std::uint32_t proxy, const AlignedBox& box,
+                                                  std::uint8_t role) {
   // An unturned box keeps only its centre and half size, and its bounds follow from them: a
-  // still one writes nothing.
+  // still one writes nothing, and the pair search keeps what it was last told. The bounds go
+  // from the new box, not read back from the one just stored, which would wait for the store.
   const bool moved = !aligned_[proxy] || !SameBox(box, boxes_[proxy]);
   if (moved) {
     boxes_[proxy] = box;
-    bounds_[proxy] = box.bounds();
     aligned_[proxy] = 1;
+    broadphase_.Place(proxy, box.bounds(), role);
+  } else if (role != roles_[proxy]) {
+    broadphase_.SetRole(proxy, role);
   }
   return moved;
 }
 
 [[gnu::always_inline]] inline bool Physics::PlaceTopLevelBox(std::uint32_t proxy,
                                                              const BoxCollider& box,
-                                                             const Transform& transform) {
+                                                             const Transform& transform,
+                                                             std::uint8_t role) {
   if (!Unturned(transform.localRotation))
     return Place(proxy, box,
-                 Pose{transform.localPosition, transform.localRotation, transform.localScale});
+                 Pose{transform.localPosition, transform.localRotation, transform.localScale},
+                 role);
   const Vec3 scale = transform.localScale;
-  return Place(proxy, AlignedBox{transform.localPosition + scale * box.center,
-                                 glm::abs(scale * box.size) * 0.5f});
+  return Place(
+      proxy,
+      AlignedBox{transform.localPosition + scale * box.center, glm::abs(scale * box.size) * 0.5f},
+      role);
 }
 
-bool Physics::Place(std::uint32_t proxy, const Collider& collider, const Pose& pose) {
+bool Physics::Place(std::uint32_t proxy, const Collider& collider, const Pose& pose,
+                    std::uint8_t role) {
   if (collider.kind() == ShapeKind::Box && Unturned(pose.rotation)) {
     const auto& box = static_cast<const BoxCollider&>(collider);
-    return Place(proxy, AlignedBox{pose.position + pose.scale * box.center,
-                                   glm::abs(pose.scale * box.size) * 0.5f});
+    return Place(
+        proxy,
+        AlignedBox{pose.position + pose.scale * box.center, glm::abs(pose.scale * box.size) * 0.5f},
+        role);
   }
   const WorldShape shape = collider.worldShape(pose);
   const bool moved = aligned_[proxy] || !SameShape(shape, shapes_[proxy]);
   if (moved) {
     shapes_[proxy] = shape;
-    bounds_[proxy] = BoundsOf(shape);
     aligned_[proxy] = 0;
+    broadphase_.Place(proxy, BoundsOf(shape), role);
+  } else if (role != roles_[proxy]) {
+    broadphase_.SetRole(proxy, role);
   }
   return moved;
 }
@@ -354,6 +383,7 @@ void Physics::PlaceColliders() {
       __builtin_prefetch(ahead + 64);
     }
     if (i + kAhead < count) {
+      broadphase_.Prefetch(static_cast<std::uint32_t>(i + kAhead));
       const Transform& ahead = proxies_[i + kAhead].object->transform();
       __builtin_prefetch(&ahead.localPosition);
       __builtin_prefetch(&ahead.localScale);
@@ -361,21 +391,22 @@ void Physics::PlaceColliders() {
     const Collider& collider = *proxies_[i].collider;
     if (!collider.isActive()) {
       changed_[i] = roles_[i] != kRoleNone;
+      if (changed_[i]) broadphase_.SetRole(i, kRoleNone);
       roles_[i] = kRoleNone;
       continue;
     }
     // Top-level boxes are most of a scene; they take the short way, read straight from their
     // transform rather than through a pose in memory.
     const SceneObject& object = *proxies_[i].object;
-    const bool moved =
-        !object.parent() && collider.kind() == ShapeKind::Box
-            ? PlaceTopLevelBox(i, static_cast<const BoxCollider&>(collider), object.transform())
-            : Place(i, collider, WorldPose(object));
     const RigidBody* body = collider.registration_.body;
     const bool moving = body && body->isActive() && !body->isKinematic;
     const std::uint8_t role = collider.isTrigger ? kRoleTrigger
                               : moving           ? kRoleMovingSolid
                                                  : kRoleStillSolid;
+    const bool moved = !object.parent() && collider.kind() == ShapeKind::Box
+                           ? PlaceTopLevelBox(i, static_cast<const BoxCollider&>(collider),
+                                              object.transform(), role)
+                           : Place(i, collider, WorldPose(object), role);
     const void* group = body ? static_cast<const void*>(body) : &object;
     changed_[i] = role != roles_[i] || group != groups_[i] || moved;
     roles_[i] = role;
@@ -384,7 +415,7 @@ void Physics::PlaceColliders() {
 }
 
 void Physics::TestPairs() {
-  broadphase_.FindPairs(bounds_.data(), roles_.data(), candidates_);
+  broadphase_.FindPairs(candidates_);
   fresh_.clear();
   touches_.clear();
   for (const auto [first, second] : candidates_) {

@@ -127,14 +127,17 @@ class Physics final : public Service {
     Vec3 down;  // the most negative: two floors under one body lift it once
   };
 
+  void MakeRoom(const World& world);
   void Join(Collider& collider);
   void Join(RigidBody& body);
   void MoveBodies(float step);
   void PlaceColliders();
-  // Each places proxy `proxy` and tells whether its shape differs from the step before.
-  bool PlaceTopLevelBox(std::uint32_t proxy, const BoxCollider& box, const Transform& transform);
-  bool Place(std::uint32_t proxy, const Collider& collider, const Pose& pose);
-  bool Place(std::uint32_t proxy, const AlignedBox& box);
+  // Each places proxy `proxy` in the role it has now, tells the pair search what changed, and
+  // tells whether its shape differs from the step before.
+  bool PlaceTopLevelBox(std::uint32_t proxy, const BoxCollider& box, const Transform& transform,
+                        std::uint8_t role);
+  bool Place(std::uint32_t proxy, const Collider& collider, const Pose& pose, std::uint8_t role);
+  bool Place(std::uint32_t proxy, const AlignedBox& box, std::uint8_t role);
   void TestPairs();
   void PushOut();
   void CollectEvents();
@@ -157,7 +160,6 @@ class Physics final : public Service {
   std::vector<Proxy> proxies_;
   std::vector<WorldShape> shapes_;  // of the others
   std::vector<AlignedBox> boxes_;   // of the unturned boxes
-  std::vector<Bounds> bounds_;
   std::vector<std::uint8_t> roles_;
   std::vector<std::uint8_t> aligned_;  // an unturned box: its bounds are its shape
   std::vector<std::uint8_t> changed_;  // shape, role or group differ from the step before

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zarq {
 namespace {
 
-// Columns are packed 32 bits an axis, x high, so that sorting by key sorts by x, then z.
+// Columns are packed 32 bits an axis, x high (see File).
 constexpr std::int64_t kCellBias = std::int64_t{1} << 31;
-constexpr std::int32_t kCellLimit = (1 << 30);  // leaves room for the neighbours' offsets
 constexpr std::uint64_t kDz = 1;
 constexpr std::uint64_t kDx = std::uint64_t{1} << 32;
-constexpr std::uint64_t kAway = std::numeric_limits<std::uint64_t>::max();
-constexpr double kFloorBias = 4.0 * kCellLimit;
 constexpr std::uint32_t kGone = std::numeric_limits<std::uint32_t>::max();
 
 // Columns twice the typical width: the typical ones span two at most, and few are left over.
@@ -29,51 +27,32 @@ bool Meet(std::uint8_t a, std::uint8_t b) {
   return a && b && ((a | b) & (kRoleTrigger | kRoleMovingSolid));
 }
 
-// The binary exponent of a positive, normal float.
-int Exponent(float value) {
-  return static_cast<int>((std::bit_cast<std::uint32_t>(value) >> 23) & 0xffu) - 127;
-}
-
 }  // namespace
 
+void Broadphase::Reserve(std::size_t count) {
+  entries_.reserve(count + 2);
+  slotOf_.reserve(count);
+}
+
 void Broadphase::Added(std::uint32_t proxy) {
-  FindSlots();
   slotOf_.push_back(static_cast<std::uint32_t>(entries_.size()));
-  entries_.push_back({kAway, proxy});
-  keyOf_.push_back(kAway);
+  // Away sorts last, so the order holds.
+  entries_.push_back({kAway, proxy, kRoleNone, kUnsized, Float4{}, Float4{}});
 }
 
 void Broadphase::Removed(std::uint32_t proxy, std::uint32_t last) {
   // The entry is only marked here, and swept out at the next search: a scene's worth of
   // colliders can go at once.
-  FindSlots();
-  entries_[slotOf_[proxy]].proxy = kGone;
+  Entry& entry = entries_[slotOf_[proxy]];
+  entry.role = kRoleNone;
+  File(entry);
+  entry.proxy = kGone;
+  ++gone_;
   if (proxy != last) {
     entries_[slotOf_[last]].proxy = proxy;
     slotOf_[proxy] = slotOf_[last];
-    keyOf_[proxy] = keyOf_[last];
   }
   slotOf_.pop_back();
-  keyOf_.pop_back();
-}
-
-void Broadphase::FindSlots() {
-  // Only colliders joining or leaving need them, so the search does not keep them up.
-  if (slotsKnown_) return;
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].proxy != kGone) slotOf_[entries_[i].proxy] = static_cast<std::uint32_t>(i);
-  slotsKnown_ = true;
-}
-
-std::int32_t Broadphase::Cell(float coordinate) const {
-  // Far-away coordinates share the outermost columns rather than overflow; so does NaN. In
-  // double and biased positive, truncation is the floor, with no branch.
-  constexpr double kLimit = kCellLimit;
-  double scaled = static_cast<double>(coordinate) * inverseCell_;
-  scaled = scaled < kLimit ? scaled : kLimit;
-  scaled = scaled > -kLimit ? scaled : -kLimit;
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(scaled + kFloorBias) -
-                                   static_cast<std::int64_t>(kFloorBias));
 }
 
 void Broadphase::ChooseCellSize(double meanExponent) {
@@ -85,96 +64,68 @@ void Broadphase::ChooseCellSize(double meanExponent) {
   cellChosen_ = true;
   cellSize_ = std::ldexp(1.0f, cellExponent_);
   inverseCell_ = 1.0 / cellSize_;
+  Refile();
+}
+
+void Broadphase::Refile() {
+  for (Entry& entry : entries_) File(entry);
+  std::sort(entries_.begin(), entries_.end(),
+            [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    slotOf_[entries_[i].proxy] = static_cast<std::uint32_t>(i);
 }
 
 void Broadphase::Sort() {
   // Insertion from last step's order, which is nearly right; past a budget of moves the
-  // order was far off (new columns, many colliders back at once) and a full sort takes over.
+  // order was far off (many colliders back at once) and a full sort takes over.
   std::size_t budget = 8 * entries_.size() + 1024;
+  Entry* const entry = entries_.data();
   for (std::size_t i = 1; i < entries_.size(); ++i) {
-    if (entries_[i - 1].key <= entries_[i].key) continue;
-    const Entry moving = entries_[i];
+    if (entry[i - 1].key <= entry[i].key) continue;
+    const Entry moving = entry[i];
     std::size_t j = i;
-    while (j > 0 && entries_[j - 1].key > moving.key) {
-      entries_[j] = entries_[j - 1];
-      --j;
+    for (; j > 0 && entry[j - 1].key > moving.key; --j) {
+      entry[j] = entry[j - 1];
+      slotOf_[entry[j].proxy] = static_cast<std::uint32_t>(j);
     }
-    entries_[j] = moving;
+    entry[j] = moving;
+    slotOf_[moving.proxy] = static_cast<std::uint32_t>(j);
     if (i - j > budget) {
       std::sort(entries_.begin(), entries_.end(),
                 [](const Entry& a, const Entry& b) { return a.key < b.key; });
+      for (std::size_t k = 0; k < entries_.size(); ++k)
+        slotOf_[entry[k].proxy] = static_cast<std::uint32_t>(k);
       return;
     }
     budget -= i - j;
   }
 }
 
-void Broadphase::FindPairs(const Bounds* bounds, const std::uint8_t* roles,
-                           std::vector<ProxyPair>& pairs) {
+void Broadphase::FindPairs(std::vector<ProxyPair>& pairs) {
   pairs.clear();
-  large_.clear();
-  if (entries_.size() != keyOf_.size())
+  if (gone_) {
     std::erase_if(entries_, [](const Entry& entry) { return entry.proxy == kGone; });
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      slotOf_[entries_[i].proxy] = static_cast<std::uint32_t>(i);
+    gone_ = 0;
+  }
   // The columns follow the typical width, the mean binary exponent of the widths, which a
-  // few huge floors do not drag up. It is measured while filing, for the next step.
-  if (cellChosen_) ChooseCellSize(lastMeanExponent_);
-  const float cell = cellSize_;
-  long exponentSum = 0;  // in whole numbers, which need no conversion each
-  long sized = 0;
-  for (std::uint32_t proxy = 0; proxy < keyOf_.size(); ++proxy) {
-    keyOf_[proxy] = kAway;
-    if (!roles[proxy]) continue;
-    const Bounds& box = bounds[proxy];
-    const float width = std::max(box.max.x - box.min.x, box.max.z - box.min.z);
-    if (width >= 1e-6f && width < 1e30f) {
-      exponentSum += Exponent(width);
-      ++sized;
-    }
-    const std::int32_t x = Cell(box.min.x), z = Cell(box.min.z);
-    // No wider than a column: two columns at most, without looking.
-    if (!(width <= cell) && (Cell(box.max.x) - x > 1 || Cell(box.max.z) - z > 1))
-      large_.push_back(proxy);
-    else
-      keyOf_[proxy] = Pack(x, z);
-  }
-  if (sized) {
-    lastMeanExponent_ = static_cast<double>(exponentSum) / static_cast<double>(sized);
-    if (!cellChosen_) {
-      // The very first search files everything again with columns that fit.
-      ChooseCellSize(lastMeanExponent_);
-      FindPairs(bounds, roles, pairs);
-      return;
-    }
-  }
-  // The entries are in column order and the proxies in joining order, so both gathers read all
-  // over their arrays: a large scene's do not fit the nearest caches, so fetch ahead.
-  constexpr std::size_t kAhead = 16;
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(&keyOf_[entries_[i + kAhead].proxy]);
-    entries_[i].key = keyOf_[entries_[i].proxy];
-  }
+  // few huge floors do not drag up.
+  if (sized_) ChooseCellSize(static_cast<double>(exponentSum_) / static_cast<double>(sized_));
   Sort();
-  slotsKnown_ = false;
-  const auto filed = static_cast<std::size_t>(
-      std::partition_point(entries_.begin(), entries_.end(),
-                           [](const Entry& entry) { return entry.key != kAway; }) -
-      entries_.begin());
-  // One more of each past the filed ones, which meets nothing: the sweep looks one ahead.
-  boxes_.resize(filed + 1);
-  roles_.resize(filed + 1);
-  for (std::size_t i = 0; i < filed; ++i) {
-    if (i + kAhead < filed) __builtin_prefetch(&bounds[entries_[i + kAhead].proxy]);
-    boxes_[i] = bounds[entries_[i].proxy];
-    roles_[i] = roles[entries_[i].proxy];
-  }
-  boxes_[filed] = {};
-  roles_[filed] = kRoleNone;
-  // Two sentinels stop the cursors without a bounds check, looking one ahead.
-  entries_.push_back({kAway, kGone});
-  entries_.push_back({kAway, kGone});
+  const auto keyBelow = [this](std::uint64_t key) {
+    return static_cast<std::size_t>(
+        std::partition_point(entries_.begin(), entries_.end(),
+                             [key](const Entry& entry) { return entry.key < key; }) -
+        entries_.begin());
+  };
+  const std::size_t filed = keyBelow(kLarge), large = keyBelow(kAway);
+  // Two sentinels stop the cursors without a bounds check, looking one ahead; they meet
+  // nothing.
+  entries_.push_back({kAway, kGone, kRoleNone, kUnsized, Float4{}, Float4{}});
+  entries_.push_back({kAway, kGone, kRoleNone, kUnsized, Float4{}, Float4{}});
   SweepColumns(filed, pairs);
-  SweepLarge(bounds, roles, filed, pairs);
+  SweepLarge(filed, large, pairs);
   entries_.resize(entries_.size() - 2);
 }
 
@@ -189,8 +140,6 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
   // entries from keys read together, and the first entry of each run is tested without a
   // branch; loops are left for the rest, which are rarely entered.
   const Entry* const entry = entries_.data();
-  const Bounds* const boxes = boxes_.data();
-  const std::uint8_t* const roles = roles_.data();
   std::size_t farStart = 0;
   for (std::size_t a = 0; a < filed; ++a) {
     const std::uint64_t key = entry[a].key;
@@ -199,15 +148,16 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
                 static_cast<std::size_t>(entry[farStart + 1].key < farFrom);
     while (entry[farStart].key < farFrom) ++farStart;
 
-    const std::uint8_t role = roles[a];
-    const Bounds& box = boxes[a];
+    const std::uint8_t role = entry[a].role;
+    const Float4 low = -entry[a].negatedLow, negatedHigh = -entry[a].high;
     auto meets = [&](std::size_t b, std::uint64_t last) {
-      const Bounds& other = boxes[b];
-      const std::uint8_t both = role | roles[b];
-      return (entry[b].key <= last) & (role != 0) & (roles[b] != 0) &
-             ((both & (kRoleTrigger | kRoleMovingSolid)) != 0) & (box.min.x <= other.max.x) &
-             (other.min.x <= box.max.x) & (box.min.y <= other.max.y) & (other.min.y <= box.max.y) &
-             (box.min.z <= other.max.z) & (other.min.z <= box.max.z);
+      const Int4 overlap = (low <= entry[b].high) & (negatedHigh <= entry[b].negatedLow);
+      std::uint64_t halves[2];
+      std::memcpy(halves, &overlap, sizeof halves);
+      // Filed entries have a role; the sentinels and the large ones have keys past `last`.
+      return (entry[b].key <= last) &
+             (((role | entry[b].role) & (kRoleTrigger | kRoleMovingSolid)) != 0) &
+             ((halves[0] & halves[1]) == ~std::uint64_t{0});
     };
     auto take = [&](std::size_t b) {
       const std::uint32_t self = entry[a].proxy, other = entry[b].proxy;
@@ -223,18 +173,15 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
   }
 }
 
-void Broadphase::SweepLarge(const Bounds* bounds, const std::uint8_t* roles, std::size_t filed,
+void Broadphase::SweepLarge(std::size_t filed, std::size_t large,
                             std::vector<ProxyPair>& pairs) const {
-  for (std::size_t l = 0; l < large_.size(); ++l) {
-    const std::uint32_t big = large_[l];
-    const Bounds& box = bounds[big];
-    const std::uint8_t role = roles[big];
-    auto take = [&](std::uint32_t other) {
-      pairs.push_back(big < other ? ProxyPair{big, other} : ProxyPair{other, big});
-    };
-    auto test = [&](std::size_t filedAt) {
-      if (Meet(role, roles_[filedAt]) && box.Overlaps(boxes_[filedAt]))
-        take(entries_[filedAt].proxy);
+  for (std::size_t l = filed; l < large; ++l) {
+    const Entry& big = entries_[l];
+    const Bounds box = big.bounds();
+    auto test = [&](const Entry& other) {
+      if (Meet(big.role, other.role) && box.Overlaps(other.bounds()))
+        pairs.push_back(big.proxy < other.proxy ? ProxyPair{big.proxy, other.proxy}
+                                                : ProxyPair{other.proxy, big.proxy});
     };
     // A filed collider reaches from the column of its low corner into the next one.
     const std::int32_t x0 = Cell(box.min.x) - 1, x1 = Cell(box.max.x);
@@ -242,18 +189,17 @@ void Broadphase::SweepLarge(const Bounds* bounds, const std::uint8_t* roles, std
     const auto begin = entries_.begin();
     const auto end = entries_.begin() + static_cast<std::ptrdiff_t>(filed);
     if ((std::int64_t{x1} - x0 + 1) * 16 > static_cast<std::int64_t>(filed)) {
-      for (std::size_t at = 0; at < filed; ++at) test(at);
+      for (auto at = begin; at != end; ++at) test(*at);
     } else {
       for (std::int32_t x = x0; x <= x1; ++x) {
         const std::uint64_t high = Pack(x, z1);
         auto at =
             std::lower_bound(begin, end, Pack(x, z0),
                              [](const Entry& entry, std::uint64_t key) { return entry.key < key; });
-        for (; at != end && at->key <= high; ++at) test(static_cast<std::size_t>(at - begin));
+        for (; at != end && at->key <= high; ++at) test(*at);
       }
     }
-    for (std::size_t m = 0; m < l; ++m)
-      if (Meet(role, roles[large_[m]]) && box.Overlaps(bounds[large_[m]])) take(large_[m]);
+    for (std::size_t m = filed; m < l; ++m) test(entries_[m]);
   }
 }
 

@@ -1,6 +1,7 @@
 // The pair search against the plain answer, every pair tested: over many steps of moving
 // colliders of mixed sizes (some far wider than the columns, some on column edges), with
 // roles that meet or not, and colliders joining, leaving and being switched off in between.
+// As the service does, only what changed is reported: colliders that keep still are not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,19 +60,23 @@ TEST(PhysicsBroadphase, FindsExactlyThePairsThatEveryPairTestingFinds) {
   std::vector<std::uint8_t> roles;
   Broadphase search;
   auto add = [&] {
-    search.Added(static_cast<std::uint32_t>(bounds.size()));
+    const auto proxy = static_cast<std::uint32_t>(bounds.size());
+    search.Added(proxy);
     bounds.push_back(make());
     roles.push_back(kRoles[random() % 4]);
+    search.Place(proxy, bounds.back(), roles.back());
   };
   for (int i = 0; i < 300; ++i) add();
 
   std::vector<ProxyPair> pairs;
   std::size_t checked = 0;
   for (int step = 0; step < 200; ++step) {
-    for (Bounds& box : bounds) {
+    for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+      if (unit(random) < 0.3f) continue;  // keeps still
       const Vec3 move(0.6f * (unit(random) - 0.5f), 0.0f, 0.6f * (unit(random) - 0.5f));
-      box.min += move;
-      box.max += move;
+      bounds[i].min += move;
+      bounds[i].max += move;
+      search.Place(i, bounds[i], roles[i]);
     }
     if (step % 10 == 3) {
       // Leaving as the service does: the last one takes the place of the one that goes.
@@ -86,10 +91,17 @@ TEST(PhysicsBroadphase, FindsExactlyThePairsThatEveryPairTestingFinds) {
       }
       for (int k = 0; k < 15; ++k) add();
     }
-    if (step % 7 == 5) roles[random() % roles.size()] = kRoles[random() % 4];
+    if (step % 7 == 5) {
+      const auto proxy = static_cast<std::uint32_t>(random() % roles.size());
+      roles[proxy] = kRoles[random() % 4];
+      search.SetRole(proxy, roles[proxy]);
+    }
     if (step == 100)  // everything much smaller: other columns, and a full re-sort
-      for (Bounds& box : bounds) box.max = box.min + (box.max - box.min) * 0.1f;
-    search.FindPairs(bounds.data(), roles.data(), pairs);
+      for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+        bounds[i].max = bounds[i].min + (bounds[i].max - bounds[i].min) * 0.1f;
+        search.Place(i, bounds[i], roles[i]);
+      }
+    search.FindPairs(pairs);
     const auto expected = EveryPair(bounds, roles);
     ASSERT_EQ(Keys(pairs), expected) << "step " << step;
     checked += expected.size();
