@@ -55,25 +55,30 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   return true;
 }
 
-// Sorts `words` stably by their bits from `from` up, least significant digit first, skipping
-// the digits alike in every word.
-void RadixSort(std::vector<std::uint64_t>& words, std::vector<std::uint64_t>& scratch, int from) {
-  constexpr int kDigitBits = 11;
-  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
-  std::uint64_t anySet = 0, allSet = ~std::uint64_t{0};
-  for (const std::uint64_t word : words) {
-    anySet |= word;
-    allSet &= word;
-  }
-  const std::uint64_t varying = anySet ^ allSet;
-  scratch.resize(words.size());
-  for (int shift = from; shift < 64; shift += kDigitBits) {
-    if (((varying >> shift) & kDigitMask) == 0) continue;
-    std::uint32_t starts[kDigitMask + 1] = {};
-    for (const std::uint64_t word : words) ++starts[(word >> shift) & kDigitMask];
+// Sorts `words` stably by their `width` bits from `from` up, least significant digit first,
+// in as few passes of digits up to 11 bits as the width allows. The counts of every digit are
+// taken in one read of the words, and a digit alike in every word is skipped.
+void RadixSort(std::vector<std::uint64_t>& words, std::vector<std::uint64_t>& scratch, int from,
+               int width) {
+  constexpr int kMaxDigitBits = 11, kMaxPasses = 3;
+  const std::size_t count = words.size();
+  if (width <= 0 || count < 2) return;
+  const int passes = std::min((width + kMaxDigitBits - 1) / kMaxDigitBits, kMaxPasses);
+  const int digitBits = (width + passes - 1) / passes;
+  const std::uint64_t mask = (std::uint64_t{1} << digitBits) - 1;
+  std::uint32_t starts[kMaxPasses][std::size_t{1} << kMaxDigitBits];
+  for (int pass = 0; pass < passes; ++pass) std::fill_n(starts[pass], mask + 1, 0u);
+  for (const std::uint64_t word : words)
+    for (int pass = 0; pass < passes; ++pass)
+      ++starts[pass][(word >> (from + pass * digitBits)) & mask];
+  scratch.resize(count);
+  for (int pass = 0; pass < passes; ++pass) {
+    const int shift = from + pass * digitBits;
+    std::uint32_t* const start = starts[pass];
+    if (start[(words[0] >> shift) & mask] == count) continue;
     std::uint32_t sum = 0;
-    for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
-    for (const std::uint64_t word : words) scratch[starts[(word >> shift) & kDigitMask]++] = word;
+    for (std::uint64_t digit = 0; digit <= mask; ++digit) sum += std::exchange(start[digit], sum);
+    for (const std::uint64_t word : words) scratch[start[(word >> shift) & mask]++] = word;
     words.swap(scratch);
   }
 }
@@ -105,7 +110,7 @@ void OrderByKey(std::vector<Item>& items, std::vector<std::uint64_t>& order,
     const std::uint64_t key = items[at].key;
     order[at] = ((key >> 32) << lowBits | (key & 0xffffffffu)) << 32 | at;
   }
-  RadixSort(order, orderScratch, 32);
+  RadixSort(order, orderScratch, 32, lowBits + std::bit_width(highs));
 }
 
 // Sorts by key, through the places of OrderByKey: the items move once, at the end.
@@ -398,7 +403,11 @@ void Physics::TestPairs() {
     if (trigger && !changed_[first] && !changed_[second]) continue;
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
     if (trigger) {
-      if (!Overlaps(first, second, nullptr)) continue;
+      // Unturned boxes, most of a pile, inline; the rest by shape.
+      const bool overlap = aligned_[first] && aligned_[second]
+                               ? OverlapAligned(boxes_[first], boxes_[second])
+                               : Overlaps(first, second, nullptr);
+      if (!overlap) continue;
       if (proxies_[first].number < proxies_[second].number)
         fresh_.push_back({key, proxies_[first].collider, proxies_[second].collider, first, second});
       else
