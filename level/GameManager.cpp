@@ -21,6 +21,7 @@
 #include "camera/CameraSmoothFollowZarq.h"
 #include "effects/CamSlowMotionDelay.h"
 #include "effects/ShakeCamera.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/camera/VirtualCamera.h"
@@ -31,8 +32,10 @@
 #include "level/CutSceneScript.h"
 #include "level/EventingScript.h"
 #include "level/LevelManagerSimple.h"
+#include "level/LineWorker.h"
 #include "level/StageSetupSimple.h"
 #include "level/Tags.h"
+#include "level/X1X2GameController.h"
 #include "minigames/FridgeScript.h"
 #include "minigames/L1Controller.h"
 #include "minigames/L2Controller.h"
@@ -229,6 +232,7 @@ void GameManager::OnStart() {
   BuildStages();
   Checkpoint(4);
   SetUpPlayer();
+  ReserveAnimationRoom();
   SetUpFollowCamera();
   _cameraShaker = Ref<CameraShake>(world().FindFirst<CameraShake>());
   _camSlowMotionDelay = Ref<CamSlowMotionDelay>(world().FindFirst<CamSlowMotionDelay>());
@@ -369,6 +373,10 @@ void GameManager::WireStage(SceneObject& stageObject, int index) {
     cutScene->_gameManager = Ref<GameManager>(this);
   for (EventingScript* eventing : stageObject.GetComponentsInChildren<EventingScript>())
     eventing->SetupE(this);
+  for (X1X2GameController* run : stageObject.GetComponentsInChildren<X1X2GameController>(true))
+    run->PrepareForStage();
+  for (LineWorker* worker : stageObject.GetComponentsInChildren<LineWorker>(true))
+    worker->PrepareForStage();
   if (const StageSetupSimple* setup = stageObject.GetComponent<StageSetupSimple>()) {
     stage.musicType = setup->musicType;
     stage.stageObjects = setup->stageObjects;
@@ -393,11 +401,21 @@ void GameManager::SetUpPlayer() {
 }
 
 // Every gem and key of the level may end up under its keeper, mid-run: room for them all now.
+// Animators of stages shown mid-run: room for their parameters and in the animation's list.
+void GameManager::ReserveAnimationRoom() {
+  const std::vector<Animator*> animators = world().FindAll<Animator>(true);
+  for (Animator* animator : animators) animator->ReserveParameterRoom();
+  if (Animation* animation = world().FindService<Animation>())
+    animation->ReserveRoom(animators.size());
+}
+
 void GameManager::ReserveKeeperRoom() {
   std::size_t gems = 0, keys = 0;
-  for (const Collector* collector : world().FindAll<Collector>(true)) {
+  for (Collector* collector : world().FindAll<Collector>(true)) {
+    if (collector->keeperRoomTaken) continue;
     if (collector->_collectibleType == CollectibleType::Gem) ++gems;
     if (collector->_collectibleType == CollectibleType::Key) ++keys;
+    collector->keeperRoomTaken = true;
   }
   for (const auto& [name, count] : {std::pair{"GemKeeper", gems}, std::pair{"KeyKeeper", keys}})
     if (SceneObject* keeper = world().FindByName(name))

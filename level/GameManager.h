@@ -264,6 +264,7 @@ class GameManager : public Component {
   void WireStage(SceneObject& stageObject, int index);
   void SetUpPlayer();
   void ReserveKeeperRoom();
+  void ReserveAnimationRoom();
   void SetUpFollowCamera();
   void ResetCounters();
   void PlaceStaticZombies(int stage);

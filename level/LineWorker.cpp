@@ -29,12 +29,17 @@ void LineWorker::OnCreated() {
 void LineWorker::OnStart() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   _mainCameraTransform = Ref<SceneObject>(world().FindWithTag(tags::MainCamera));
+  PrepareForStage();
+  _ANIMATOR = Ref<Animator>(GetComponent<Animator>());
+}
+
+void LineWorker::PrepareForStage() {
+  if (_bloodPartickle) return;
   if (Resources* resources = world().FindService<Resources>())
     if (SceneObject* blood = resources->Spawn("BloodParticle")) {
       blood->SetShown(false);
       _bloodPartickle = Ref<SceneObject>(blood);
     }
-  _ANIMATOR = Ref<Animator>(GetComponent<Animator>());
 }
 
 void LineWorker::Tap() {

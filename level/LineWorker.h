@@ -16,6 +16,9 @@ class LineWorker : public Component {
 
   void OnCreated() override;
   void OnStart() override;
+  // Taken with the level, so that the stage's start, mid-run, allocates nothing: the blood,
+  // spawned hidden.
+  void PrepareForStage();
   void OnTriggerEntered(Collider& other) override;
   void Tap();
 

@@ -124,16 +124,28 @@ void X1X2GameController::Describe(TypeBuilder<X1X2GameController>& type) {
 }
 ZARQ_REGISTER(X1X2GameController);
 
-// The saucers are moved by the game, never pushed by the physics, until they drop out.
-void X1X2GameController::OnStart() {
-  _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
-  _mainCameraTransform = Ref<SceneObject>(world().FindWithTag(tags::MainCamera));
-  _myTransform = Ref<SceneObject>(&object());
+void X1X2GameController::PrepareForStage() {
+  const std::size_t saucers = _UFOSHolder ? _UFOSHolder->children().size() : 0;
+  UFOS.reserve(saucers);
+  UFOSRB.reserve(saucers);
+  SpawnBlood();
+}
+
+void X1X2GameController::SpawnBlood() {
+  if (_bloodPartickle) return;
   if (Resources* resources = world().FindService<Resources>())
     if (SceneObject* blood = resources->Spawn("BloodParticle")) {
       blood->SetShown(false);
       _bloodPartickle = Ref<SceneObject>(blood);
     }
+}
+
+// The saucers are moved by the game, never pushed by the physics, until they drop out.
+void X1X2GameController::OnStart() {
+  _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
+  _mainCameraTransform = Ref<SceneObject>(world().FindWithTag(tags::MainCamera));
+  _myTransform = Ref<SceneObject>(&object());
+  SpawnBlood();
   UFOS.clear();
   UFOSRB.clear();
   if (_UFOSHolder)

@@ -49,6 +49,10 @@ class X1X2GameController : public Component {
   void OnFrame() override;
   void OnPhysicsStep() override;
 
+  // Taken with the level, so that the stage's start, mid-run, allocates nothing: room for the
+  // saucers' lists, and the blood it shows when a saucer drops out, spawned hidden.
+  void PrepareForStage();
+
   // A saucer dropped out: the follower takes the last one left, or the level completes.
   void ChangeFollowedUFO();
   void MoveUFOS() {}
@@ -58,6 +62,7 @@ class X1X2GameController : public Component {
   static void Describe(TypeBuilder<X1X2GameController>& type);
 
  private:
+  void SpawnBlood();
   static constexpr float kFirstSaucerZ = 80.0f;
   static constexpr float kSaucerSpacing = 12.0f;
   static constexpr float kSideLimit = 9.0f;

@@ -35,6 +35,16 @@ void Collector::OnStart() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   gemCollectorGO = Ref<SceneObject>(world().FindByName("GemKeeper"));
   keyCollectorGO = Ref<SceneObject>(world().FindByName("KeyKeeper"));
+  // One spawned after the level loaded was not counted with it.
+  if (SceneObject* joins = keeper(); joins && !keeperRoomTaken)
+    joins->ReserveChildren(joins->children().capacity() + 1);
+  keeperRoomTaken = true;
+}
+
+SceneObject* Collector::keeper() const {
+  if (_collectibleType == CollectibleType::Key) return keyCollectorGO.get();
+  if (_collectibleType == CollectibleType::Gem) return gemCollectorGO.get();
+  return nullptr;
 }
 
 // The body and both side collectors can reach the same pick-up, often in one physics step;
@@ -45,10 +55,7 @@ void Collector::OnTriggerEntered(Collider& other) {
   isTriggeredWithPlayer = true;
   if (RigidBody* body = GetComponent<RigidBody>()) body->isKinematic = true;
 
-  if (_collectibleType == CollectibleType::Key && keyCollectorGO)
-    object().SetParent(keyCollectorGO.get(), true);
-  else if (_collectibleType == CollectibleType::Gem && gemCollectorGO)
-    object().SetParent(gemCollectorGO.get(), true);
+  if (SceneObject* joins = keeper()) object().SetParent(joins, true);
 
   MakeNoiseZarq* noise = _gameManager ? _gameManager->_makeNoise.get() : nullptr;
   if (!noise) return;

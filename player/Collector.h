@@ -21,6 +21,12 @@ class Collector : public Component {
   Ref<SceneObject> keyCollectorGO;  // "KeyKeeper", found when first enabled
   bool isTriggeredWithPlayer = false;
   Ref<GameManager> _gameManager;
+  // Its keeper has room for it: counted with the level as it loads, or taken as it starts, so
+  // that joining the keeper mid-run allocates nothing.
+  bool keeperRoomTaken = false;
+
+  // The keeper a gem or key joins; none for the other kinds.
+  SceneObject* keeper() const;
 
   void OnStart() override;
   void OnTriggerEntered(Collider& other) override;

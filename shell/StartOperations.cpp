@@ -81,7 +81,9 @@ void StartOperations::TakeFirstRunValues(GameDatas& data) const {
 void StartOperations::SaveData() {
   if (!gameData) return;
   SettingsStore& store = world().service<SettingsStore>();
-  store.SetString(kRecordKey, ToJson(*gameData));
+  savedText_.clear();
+  AppendJson(savedText_, *gameData);
+  store.SetString(kRecordKey, savedText_);
   store.Flush();
 }
 

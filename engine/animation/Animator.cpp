@@ -118,10 +118,12 @@ float Animator::GetLayerWeight(int layer) const {
   return layer > 0 && index < layerWeights.size() ? layerWeights[index] : 0.0f;
 }
 
-void Animator::OnEnabled() {
-  // Room for the parameters its transitions read, so that setting one for the first time
-  // mid-run allocates nothing.
+void Animator::ReserveParameterRoom() {
   if (controller) parameters.reserve(parameters.size() + controller->transitions.size());
+}
+
+void Animator::OnEnabled() {
+  ReserveParameterRoom();
   // Shown again, an animated object starts over from its controller's default state.
   state.clear();
   stateTime = 0.0f;

@@ -64,6 +64,9 @@ class Animator : public Component {
 
   void OnEnabled() override;
   void OnDisabled() override;
+  // Room for the parameters its transitions read, so that setting one for the first time
+  // mid-run allocates nothing; taken as it is shown, or earlier by a level that loads it hidden.
+  void ReserveParameterRoom();
   void Advance(float deltaTime);
   // Poses the object with the current state's curves at its time.
   void ApplyCurves();
@@ -89,6 +92,8 @@ class Animation : public Service {
  public:
   void Add(Animator& animator);
   void Remove(Animator& animator);
+  // Room for this many animators at once, so that showing one mid-run allocates nothing.
+  void ReserveRoom(std::size_t animators) { animators_.reserve(animators); }
   void Animate(World& world) override;
   void Forget(Component& component) override;
 

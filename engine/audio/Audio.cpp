@@ -39,11 +39,6 @@ bool HasPath(const SceneObject& object, std::string_view path) {
 constexpr std::size_t kNameRoom = 1024;
 constexpr std::size_t kNameTextRoom = 64 * 1024;
 
-// Room for about an hour of a session's sounds, and two of its music (a sample a second),
-// before a frame has to grow them.
-constexpr std::size_t kRecordRoom = 4096;
-constexpr std::size_t kMusicRoom = 2 * 3600;
-
 const char* KindName(SoundEvent::Kind kind) {
   switch (kind) {
     case SoundEvent::Kind::Play:
@@ -58,9 +53,9 @@ const char* KindName(SoundEvent::Kind kind) {
 
 }  // namespace
 
-Audio::Audio(const Time& time) : time_(time) {
-  soundRecords_.reserve(kRecordRoom);
-  musicRecords_.reserve(kMusicRoom);
+Audio::Audio(const Time& time, AudioRecordRoom room) : time_(time), room_(room) {
+  soundRecords_.reserve(room_.sounds);
+  musicRecords_.reserve(room_.music);
   names_.reserve(kNameRoom);
   text_.reserve(kNameTextRoom);
 }
@@ -110,19 +105,40 @@ void Audio::Forget(Component& component) {
   std::erase(sources_, &component);
 }
 
+void Audio::Keep(const SoundRecord& record) {
+  if (soundRecords_.size() < room_.sounds)
+    soundRecords_.push_back(record);
+  else
+    ++soundsLeftOut_;
+}
+
+void Audio::Keep(const MusicRecord& record) {
+  if (musicRecords_.size() < room_.music)
+    musicRecords_.push_back(record);
+  else
+    ++musicLeftOut_;
+}
+
 void Audio::Record(SoundEvent event) {
   if (output_) output_->Sound(event);
-  soundRecords_.push_back({event.kind, event.t, NameOf(event.path), NameOf(event.clip),
-                           event.playId, event.sound, event.volume, event.pitch, event.loop,
-                           event.oneShot});
+  Keep(SoundRecord{event.kind, event.t, NameOf(event.path), NameOf(event.clip), event.playId,
+                   event.sound, event.volume, event.pitch, event.loop, event.oneShot});
 }
 
 void Audio::Record(SoundEvent::Kind kind, const AudioSource& source, int playId, int sound,
                    const AudioClip* clip, float volume, bool loop, bool oneShot) {
-  soundRecords_.push_back({kind, time_.time(), PathOf(source.object()),
-                           NameOf(clip ? std::string_view(clip->name) : std::string_view()), playId,
-                           sound, volume, source.pitch, loop, oneShot});
-  if (output_) output_->Sound(EventOf(soundRecords_.back()));
+  const SoundRecord record{kind,
+                           time_.time(),
+                           PathOf(source.object()),
+                           NameOf(clip ? std::string_view(clip->name) : std::string_view()),
+                           playId,
+                           sound,
+                           volume,
+                           source.pitch,
+                           loop,
+                           oneShot};
+  Keep(record);
+  if (output_) output_->Sound(EventOf(record));
 }
 
 SoundEvent Audio::EventOf(const SoundRecord& record) const {
@@ -161,9 +177,9 @@ void Audio::EndFrame(World&) {
   for (const AudioSource* source : sources_)
     if (source->music && source->isActive()) {
       const AudioClip* clip = source->clip.get();
-      musicRecords_.push_back({time_.time(), PathOf(source->object()),
-                               NameOf(clip ? std::string_view(clip->name) : std::string_view()),
-                               source->volume, source->pitch, source->isPlaying()});
+      Keep(MusicRecord{time_.time(), PathOf(source->object()),
+                       NameOf(clip ? std::string_view(clip->name) : std::string_view()),
+                       source->volume, source->pitch, source->isPlaying()});
     }
 }
 
@@ -200,6 +216,8 @@ OrderedJson Audio::MusicJson() const {
 void Audio::AddToReport(OrderedJson& report) const {
   report["sounds"] = SoundsJson();
   report["music"] = MusicJson();
+  if (soundsLeftOut_ > 0) report["soundsLeftOut"] = soundsLeftOut_;
+  if (musicLeftOut_ > 0) report["musicLeftOut"] = musicLeftOut_;
 }
 
 }  // namespace zarq

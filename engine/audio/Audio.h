@@ -6,7 +6,10 @@
 //
 // The records name sources and clips by index into one list of the names seen, so that a
 // frame that plays a sound builds no string: a path is written out the first time a source
-// is heard under it, and the events themselves are written out when asked for.
+// is heard under it, and the events themselves are written out when asked for. Their room is
+// taken once, when the service is made, so that no frame of a long session grows them; what
+// comes after the room is full is counted, not kept, and the report says how much was left
+// out.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -51,9 +54,15 @@ class AudioOutput {
   virtual void Sound(const SoundEvent& event) = 0;
 };
 
+// How many records the service keeps: the defaults hold several hours of a session.
+struct AudioRecordRoom {
+  std::size_t sounds = 16 * 1024;
+  std::size_t music = 8 * 3600;  // a sample a second of one track
+};
+
 class Audio : public Service {
  public:
-  explicit Audio(const Time& time);
+  explicit Audio(const Time& time, AudioRecordRoom room = {});
 
   // 0 to 1, over every source.
   float listenerVolume() const { return listenerVolume_; }
@@ -70,6 +79,9 @@ class Audio : public Service {
 
   const std::vector<SoundEvent>& sounds() const;
   const std::vector<MusicSample>& music() const;
+  // The records that came after the room was full.
+  std::size_t soundsLeftOut() const { return soundsLeftOut_; }
+  std::size_t musicLeftOut() const { return musicLeftOut_; }
   nlohmann::ordered_json SoundsJson() const;
   nlohmann::ordered_json MusicJson() const;
 
@@ -116,6 +128,8 @@ class Audio : public Service {
   std::string_view Named(std::uint32_t name) const;
   void AppendPath(const SceneObject& object);
   SoundEvent EventOf(const SoundRecord& record) const;
+  void Keep(const SoundRecord& record);
+  void Keep(const MusicRecord& record);
 
   // The names of sources and clips, one after another in reserved room: the first sound of a
   // source or clip allocates nothing either.
@@ -123,6 +137,9 @@ class Audio : public Service {
   std::vector<Name> names_;
   std::vector<SoundRecord> soundRecords_;
   std::vector<MusicRecord> musicRecords_;
+  AudioRecordRoom room_;
+  std::size_t soundsLeftOut_ = 0;
+  std::size_t musicLeftOut_ = 0;
   // Written out from the records when asked for.
   mutable std::vector<SoundEvent> sounds_;
   mutable std::vector<MusicSample> music_;

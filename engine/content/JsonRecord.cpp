@@ -9,15 +9,40 @@ class RecordReader : public ReadContext {
  public:
   RecordReader() : ReadContext("record") {}
 };
+
+// Field names are identifiers: only a name that JSON would escape goes through the library.
+bool WrittenAsIs(std::string_view name) {
+  for (const char c : name)
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
 }  // namespace
 
 std::string WriteRecordJson(const std::vector<FieldInfo>& fields, const void* self) {
-  std::string text = "{";
+  std::string text;
+  AppendRecordJson(text, fields, self);
+  return text;
+}
+
+void AppendRecordJson(std::string& out, const std::vector<FieldInfo>& fields, const void* self) {
+  // One writer for the whole record, as Json::dump would write each value, appending to `out`.
+  nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(out), ' ');
+  out += '{';
+  bool first = true;
   for (const FieldInfo& field : fields) {
-    if (text.size() > 1) text += ',';
-    text += Json(field.name).dump() + ':' + field.write(self).dump();
+    if (!first) out += ',';
+    first = false;
+    if (WrittenAsIs(field.name)) {
+      out += '"';
+      out += field.name;
+      out += '"';
+    } else {
+      writer.dump(Json(field.name), false, false, 0);
+    }
+    out += ':';
+    writer.dump(field.write(self), false, false, 0);
   }
-  return text + '}';
+  out += '}';
 }
 
 bool ReadRecordFields(const std::vector<FieldInfo>& fields, void* self, const void* fallback,

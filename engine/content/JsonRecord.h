@@ -12,6 +12,9 @@
 namespace zarq {
 
 std::string WriteRecordJson(const std::vector<FieldInfo>& fields, const void* self);
+// The same text, appended to `out`: a caller that keeps its buffer saves again without growing
+// it, and the values are written straight into it.
+void AppendRecordJson(std::string& out, const std::vector<FieldInfo>& fields, const void* self);
 // Reads into `self`; false (and `why`) on a malformed text or a value of the wrong kind,
 // in which case some fields may have been read: use OverwriteFromJson, which keeps a copy.
 bool ReadRecordJson(const std::vector<FieldInfo>& fields, void* self, std::string_view text,
@@ -34,6 +37,11 @@ const std::vector<FieldInfo>& RecordFieldsOf() {
 template <class T>
 std::string ToJson(const T& record) {
   return WriteRecordJson(RecordFieldsOf<T>(), &record);
+}
+
+template <class T>
+void AppendJson(std::string& out, const T& record) {
+  AppendRecordJson(out, RecordFieldsOf<T>(), &record);
 }
 
 template <class T>

@@ -89,9 +89,9 @@ bool Convert(const nlohmann::json& arg, const OperationParam& param, World& worl
 
 bool InvokeOperation(Component& target, const Operation& operation, const nlohmann::json& arg,
                      World& world, std::string* why) {
-  const std::string name = target.type().name + "." + operation.name;
+  // Named only when refused: a call that goes through builds no string.
   auto refuse = [&](const std::string& message) {
-    if (why) *why = name + " " + message;
+    if (why) *why = target.type().name + "." + operation.name + " " + message;
     return false;
   };
   const std::vector<OperationParam>& params = operation.params;

@@ -2,7 +2,9 @@
 // report records.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "tests/audio/AudioScene.h"
 
 namespace zarq::test {
@@ -90,6 +92,34 @@ TEST(AudioSourceTest, TheReportHasEveryPlayAndStopWithItsGameTime) {
        "volume": 0.3, "pitch": 1.5, "loop": false, "oneShot": false},
       {"t": 1.35, "event": "stop", "path": "Speaker", "play": 1, "sound": null, "clip": "Clips/Short",
        "volume": 0.3, "pitch": 1.5, "loop": false, "oneShot": false}])"));
+}
+
+// A full record keeps what it has and counts the rest; the backend still hears every sound.
+TEST(AudioSourceTest, AFullRecordCountsWhatItLeavesOutAndTheBackendStillHearsIt) {
+  struct Heard : AudioOutput {
+    std::vector<int> plays;
+    void Sound(const SoundEvent& event) override { plays.push_back(event.playId); }
+  } heard;
+  const Time time;
+  Audio audio(time, AudioRecordRoom{.sounds = 2, .music = 1});
+  audio.SetOutput(&heard);
+  for (int play = 1; play <= 5; ++play) {
+    SoundEvent event;
+    event.playId = play;
+    event.path = "Speaker";
+    event.clip = "Clips/Short";
+    audio.Record(event);
+  }
+  EXPECT_EQ(heard.plays, (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(audio.sounds().size(), 2u);
+  EXPECT_EQ(audio.sounds()[1].playId, 2);
+  EXPECT_EQ(audio.soundsLeftOut(), 3u);
+
+  nlohmann::ordered_json report;
+  audio.AddToReport(report);
+  EXPECT_EQ(report["sounds"].size(), 2u);
+  EXPECT_EQ(report["soundsLeftOut"], 3);
+  EXPECT_FALSE(report.contains("musicLeftOut"));
 }
 
 }  // namespace

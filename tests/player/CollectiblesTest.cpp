@@ -158,6 +158,26 @@ TEST(CollectPickupTest, EachKindGoesToItsKeeperWithItsOwnSound) {
   }
 }
 
+// Pick-ups that appear after the level loaded bring their own room under the keeper: joining
+// it mid-run does not move its list of children.
+TEST(CollectPickupTest, PickUpsSpawnedLateJoinTheirKeeperWithinTheRoomTheyBrought) {
+  constexpr int kPickUps = 5;
+  for (const std::string kind : {"Gem", "Key"}) {
+    CollectScene scene;
+    for (int i = 0; i < kPickUps; ++i)
+      scene.Spawn("Collectibles/" + kind, {3.0f * static_cast<float>(i), 0, 5});
+    scene.Run(1);
+    const SceneObject& keeper = *scene.Keeper(kind + "Keeper");
+    const std::size_t before = keeper.children().size();
+    const auto* room = keeper.children().data();
+    for (int i = 0; i < kPickUps; ++i)
+      scene.Toucher("Player", {3.0f * static_cast<float>(i), 0, 5});
+    scene.Run(3);
+    EXPECT_EQ(keeper.children().size(), before + kPickUps) << kind;
+    EXPECT_EQ(keeper.children().data(), room) << kind;
+  }
+}
+
 TEST(CollectPickupTest, ADollarKindOnACollectorIsTakenSilentlyAndOnlyByThePlayer) {
   CollectScene scene;
   SceneObject& dollar = scene.Spawn("Collectibles/Gem", {0, 0, 5});

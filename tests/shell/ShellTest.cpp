@@ -96,6 +96,25 @@ TEST_F(ShellTest, PauseSavesInDeclarationOrderAndResumeSavesNothing) {
   EXPECT_NE(world->service<SettingsStore>().GetString("GameDatas"), saved);
 }
 
+// Each save writes the whole record afresh, whatever the one before it held, and a text that
+// JSON escapes reads back as it was.
+TEST_F(ShellTest, EverySaveReadsBackAsTheRecordItWasMadeFrom) {
+  auto world = Launch();
+  StartIn(*world, "Splash");
+  const std::string odd = "a \"quoted\" \\ path\nand a line, \xc3\xa9";
+  for (const std::string& login : {odd, std::string("short"), std::string()}) {
+    Record(*world).lastLoginTime = login;
+    Record(*world).coinCount = static_cast<int>(login.size());
+    world->SendAppPaused(true);
+    world->SendAppPaused(false);
+    GameDatas read;
+    ASSERT_TRUE(OverwriteFromJson(read, world->service<SettingsStore>().GetString("GameDatas")));
+    EXPECT_EQ(read.lastLoginTime, login);
+    EXPECT_EQ(read.coinCount, static_cast<int>(login.size()));
+    EXPECT_EQ(ToJson(read), ToJson(Record(*world)));
+  }
+}
+
 TEST_F(ShellTest, SecondLaunchKeepsDownloadDateAndCarriesTotalTime) {
   {
     auto first = Launch({2026, 3, 2, 9, 25, 0});
