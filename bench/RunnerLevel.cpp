@@ -125,14 +125,16 @@ void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
     state.SkipWithError("the level has no runner on a track");
     return;
   }
-  double pairs = 0;
-  std::size_t allocated = 0;
+  double pairs = 0, endZ = 0;
+  std::size_t allocated = 0, runs = 0;
   for (auto _ : state) {
     bool running = false;
     allocated += zarq::bench::CountAllocations([&] { running = level->Frame(); });
     pairs += static_cast<double>(level->world->service<zarq::Physics>().triggerPairCount());
     if (!running) {
       state.PauseTiming();
+      ++runs;
+      endZ += level->track->object().transform().position().z;
       level = std::make_unique<RunnerLevel>();
       state.ResumeTiming();
     }
@@ -140,6 +142,9 @@ void BM_RunnerLevelFrameWith500PickUps(benchmark::State& state) {
   const auto frames = static_cast<double>(state.iterations());
   state.counters["triggerPairs"] = pairs / frames;
   state.counters["allocs/frame"] = static_cast<double>(allocated) / frames;
+  // Where the runs ended, on average: a run cut short by a hazard ends before the track's end.
+  state.counters["runs"] = static_cast<double>(runs);
+  state.counters["run end z"] = runs ? endZ / static_cast<double>(runs) : 0.0;
 }
 BENCHMARK(BM_RunnerLevelFrameWith500PickUps)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

@@ -55,60 +55,69 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   return true;
 }
 
-// Sorts `words` stably by their bits from `from` up, least significant digit first, skipping
-// the digits alike in every word.
-void RadixSort(std::vector<std::uint64_t>& words, std::vector<std::uint64_t>& scratch, int from) {
-  constexpr int kDigitBits = 11;
-  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
-  std::uint64_t anySet = 0, allSet = ~std::uint64_t{0};
-  for (const std::uint64_t word : words) {
-    anySet |= word;
-    allSet &= word;
-  }
-  const std::uint64_t varying = anySet ^ allSet;
-  scratch.resize(words.size());
-  for (int shift = from; shift < 64; shift += kDigitBits) {
-    if (((varying >> shift) & kDigitMask) == 0) continue;
-    std::uint32_t starts[kDigitMask + 1] = {};
-    for (const std::uint64_t word : words) ++starts[(word >> shift) & kDigitMask];
+// Sorts `words` stably by their `width` bits from `from` up, least significant digit first,
+// in as few passes of digits up to 11 bits as the width allows. The counts of every digit are
+// taken in one read of the words, and a digit alike in every word is skipped.
+void RadixSort(std::vector<std::uint64_t>& words, std::vector<std::uint64_t>& scratch, int from,
+               int width) {
+  constexpr int kMaxDigitBits = 11, kMaxPasses = 3;
+  const std::size_t count = words.size();
+  if (width <= 0 || count < 2) return;
+  const int passes = std::min((width + kMaxDigitBits - 1) / kMaxDigitBits, kMaxPasses);
+  const int digitBits = (width + passes - 1) / passes;
+  const std::uint64_t mask = (std::uint64_t{1} << digitBits) - 1;
+  std::uint32_t starts[kMaxPasses][std::size_t{1} << kMaxDigitBits];
+  for (int pass = 0; pass < passes; ++pass) std::fill_n(starts[pass], mask + 1, 0u);
+  for (const std::uint64_t word : words)
+    for (int pass = 0; pass < passes; ++pass)
+      ++starts[pass][(word >> (from + pass * digitBits)) & mask];
+  scratch.resize(count);
+  for (int pass = 0; pass < passes; ++pass) {
+    const int shift = from + pass * digitBits;
+    std::uint32_t* const start = starts[pass];
+    if (start[(words[0] >> shift) & mask] == count) continue;
     std::uint32_t sum = 0;
-    for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
-    for (const std::uint64_t word : words) scratch[starts[(word >> shift) & kDigitMask]++] = word;
+    for (std::uint64_t digit = 0; digit <= mask; ++digit) sum += std::exchange(start[digit], sum);
+    for (const std::uint64_t word : words) scratch[start[(word >> shift) & mask]++] = word;
     words.swap(scratch);
   }
 }
 
-// Sorts by key in time linear in the count: a step can find thousands of pairs (a pile of
+// Orders by key in time linear in the count: a step can find thousands of pairs (a pile of
 // collected pick-ups overlaps itself), and a comparison sort of them dominated the step. The
 // two collider numbers of a key are packed together first, so that the few thousand numbers of
-// a level fit in 32 bits and take two passes. Those passes move words of the packed key and the
-// item's place, and the items themselves move once, at the end.
+// a level fit in 32 bits and take two passes. What comes out is the items' places in key
+// order, in the low 32 bits of `order`, the items left where they are: the trigger pairs are
+// merged straight from their places into the step's list rather than moved into order first.
 template <class Item>
-void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch,
-               std::vector<std::uint64_t>& order, std::vector<std::uint64_t>& orderScratch) {
-  if (items.size() < 64) {
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return a.key < b.key; });
-    return;
-  }
+void OrderByKey(std::vector<Item>& items, std::vector<std::uint64_t>& order,
+                std::vector<std::uint64_t>& orderScratch) {
   std::uint64_t highs = 0, lows = 0;
   for (const Item& item : items) {
     highs |= item.key >> 32;
     lows |= item.key & 0xffffffffu;
   }
   const int lowBits = std::bit_width(lows);
-  if (lowBits + std::bit_width(highs) > 32 || items.size() > 0xffffffffu) {
-    // Numbers that far up come only after a very long session: a comparison sort will do.
+  order.resize(items.size());
+  if (items.size() < 64 || lowBits + std::bit_width(highs) > 32 || items.size() > 0xffffffffu) {
+    // Few, or numbers that far up (only after a very long session): sorted in place.
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.key < b.key; });
+    for (std::size_t at = 0; at < items.size(); ++at) order[at] = at;
     return;
   }
-  order.clear();
   for (std::size_t at = 0; at < items.size(); ++at) {
     const std::uint64_t key = items[at].key;
-    order.push_back(((key >> 32) << lowBits | (key & 0xffffffffu)) << 32 | at);
+    order[at] = ((key >> 32) << lowBits | (key & 0xffffffffu)) << 32 | at;
   }
-  RadixSort(order, orderScratch, 32);
+  RadixSort(order, orderScratch, 32, lowBits + std::bit_width(highs));
+}
+
+// Sorts by key, through the places of OrderByKey: the items move once, at the end.
+template <class Item>
+void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch,
+               std::vector<std::uint64_t>& order, std::vector<std::uint64_t>& orderScratch) {
+  OrderByKey(items, order, orderScratch);
   scratch.resize(items.size());
   for (std::size_t at = 0; at < order.size(); ++at) scratch[at] = items[order[at] & 0xffffffffu];
   items.swap(scratch);
@@ -132,7 +141,7 @@ void ForEachColliderBelow(const SceneObject& object, const Visit& visit) {
 }  // namespace
 
 Physics::Physics() {
-  for (auto* list : {&pairs_, &fresh_, &found_, &pairScratch_}) list->reserve(kPairRoom);
+  for (auto* list : {&pairs_, &fresh_, &found_}) list->reserve(kPairRoom);
   candidates_.reserve(kPairRoom);
   events_.reserve(kPairRoom);
   order_.reserve(kPairRoom);
@@ -425,7 +434,11 @@ void Physics::TestPairs() {
     if (trigger && !changed_[first] && !changed_[second]) continue;
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
     if (trigger) {
-      if (!Overlaps(first, second, nullptr)) continue;
+      // Unturned boxes, most of a pile, inline; the rest by shape.
+      const bool overlap = aligned_[first] && aligned_[second]
+                               ? OverlapAligned(boxes_[first], boxes_[second])
+                               : Overlaps(first, second, nullptr);
+      if (!overlap) continue;
       if (proxies_[first].number < proxies_[second].number)
         fresh_.push_back({key, proxies_[first].collider, proxies_[second].collider, first, second});
       else
@@ -435,17 +448,19 @@ void Physics::TestPairs() {
       if (Overlaps(first, second, &contact)) touches_.push_back({key, first, second, contact});
     }
   }
-  // Only the pairs with a moved side need sorting; the kept ones are in order already.
-  SortByKey(fresh_, pairScratch_, order_, orderScratch_);
   SortByKey(touches_, touchScratch_, order_, orderScratch_);
+  // Only the pairs with a moved side need ordering; the kept ones are in order already.
+  OrderByKey(fresh_, order_, orderScratch_);
   found_.clear();
-  auto fresh = fresh_.begin();
+  const std::uint64_t* next = order_.data();
+  const std::uint64_t* const end = next + order_.size();
   for (const Pair& pair : pairs_) {
     if (changed_[pair.lowProxy] || changed_[pair.highProxy]) continue;
-    for (; fresh != fresh_.end() && fresh->key < pair.key; ++fresh) found_.push_back(*fresh);
+    for (; next != end && fresh_[*next & 0xffffffffu].key < pair.key; ++next)
+      found_.push_back(fresh_[*next & 0xffffffffu]);
     found_.push_back(pair);
   }
-  found_.insert(found_.end(), fresh, fresh_.end());
+  for (; next != end; ++next) found_.push_back(fresh_[*next & 0xffffffffu]);
 }
 
 WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
@@ -457,9 +472,12 @@ WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
 }
 
 bool Physics::Overlaps(std::uint32_t first, std::uint32_t second, Contact* contact) const {
-  if (aligned_[first] && aligned_[second])
+  const bool alignedFirst = aligned_[first], alignedSecond = aligned_[second];
+  if (alignedFirst && alignedSecond)
     return contact ? OverlapAligned(boxes_[first], boxes_[second], contact)
                    : OverlapAligned(boxes_[first], boxes_[second]);
+  // Turned boxes gathered on a keeper pair up by the thousand: read in place, not copied.
+  if (!alignedFirst && !alignedSecond) return Overlap(shapes_[first], shapes_[second], contact);
   return Overlap(ShapeOf(first), ShapeOf(second), contact);
 }
 

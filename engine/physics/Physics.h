@@ -172,7 +172,6 @@ class Physics final : public Service {
   std::vector<Pair> fresh_;  // this step's overlapping pairs with a changed side, by key
   std::vector<Pair> found_;
   std::vector<Touch> touches_;
-  std::vector<Pair> pairScratch_;
   std::vector<Touch> touchScratch_;
   std::vector<std::uint64_t> order_, orderScratch_;  // for sorting either by key
   std::vector<Push> pushes_;

@@ -200,12 +200,48 @@ bool DeeplyOverlapping(const WorldShape& outer, const WorldShape& inner) {
   return thick(inner, thinInner) && outside2 <= (0.75f * thinInner) * (0.75f * thinInner);
 }
 
+bool SameAxes(const WorldShape& a, const WorldShape& b) {
+  bool same = true;
+  for (int i = 0; i < 3; ++i) same &= a.axes[i] == b.axes[i];
+  return same;
+}
+
+enum class Verdict : std::uint8_t { Apart, Overlapping, Undecided };
+
+// Two square boxes turned alike (siblings of one turned parent: gems gathered on a keeper) are
+// as good as unturned in their shared axes, and the three face axes decide. The separating-axes
+// test below asks the same three and then its edge axes, whose reach and gap differ from those
+// of the face axes by the axes' want of squareness (a ten-thousandth at most) times the sizes
+// and by rounding: a margin of two thousandths of the sizes leaves its answer beyond doubt.
+// Within that margin of touching the full test answers.
+Verdict AlikeTurned(const WorldShape& a, const WorldShape& b) {
+  const Vec3 between = b.center - a.center;
+  const Vec3 reach = a.half + b.half;
+  Vec3 gap;
+  for (int i = 0; i < 3; ++i) gap[i] = std::abs(glm::dot(between, a.axes[i]));
+  const float sizes =
+      reach.x + reach.y + reach.z + std::abs(between.x) + std::abs(between.y) + std::abs(between.z);
+  const float margin = 2e-3f * sizes;
+  const Vec3 left = reach - gap;
+  if (left.x > margin && left.y > margin && left.z > margin) return Verdict::Overlapping;
+  if (left.x < -margin || left.y < -margin || left.z < -margin) return Verdict::Apart;
+  return Verdict::Undecided;
+}
+
 // Separating axes: the faces of both boxes and the crosses of their edges. Any direction whose
 // projections do not overlap proves the boxes apart, so nearly parallel edges need no care.
 bool Boxes(const WorldShape& a, const WorldShape& b, Contact* contact) {
-  if (!contact && SquareAxes(a) && SquareAxes(b) &&
-      (DeeplyOverlapping(a, b) || DeeplyOverlapping(b, a)))
-    return true;
+  if (!contact) {
+    if (SameAxes(a, b)) {
+      if (SquareAxes(a)) {
+        const Verdict verdict = AlikeTurned(a, b);
+        if (verdict != Verdict::Undecided) return verdict == Verdict::Overlapping;
+      }
+    } else if (SquareAxes(a) && SquareAxes(b) &&
+               (DeeplyOverlapping(a, b) || DeeplyOverlapping(b, a))) {
+      return true;
+    }
+  }
   const Vec3 between = b.center - a.center;
   float leastDepth = std::numeric_limits<float>::max();
   Vec3 leastAxis = kUp;

@@ -375,4 +375,38 @@ TEST(PhysicsShapeAnswers, TurnedBoxesOverlapAlikeWithAndWithoutTheWayOut) {
   EXPECT_GT(apart, 2000);
 }
 
+// Boxes turned alike (siblings under one turned parent) are answered from their shared axes
+// unless they nearly touch; the full test must agree, from far apart to just touching along a
+// face, an edge or a corner, and from either side.
+TEST(PhysicsShapeAnswers, BoxesTurnedAlikeOverlapAsTheFullTestSays) {
+  std::mt19937 random(23);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f), across(-1.0f, 1.0f);
+  int overlapping = 0, apart = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const Vec3 axis = glm::normalize(Vec3(across(random), across(random), across(random)) +
+                                     Vec3(0.0f, 1e-3f, 0.0f));
+    const zarq::Quat turn = zarq::AngleAxis(360.0f * unit(random), axis);
+    const Vec3 sizeA(0.05f + unit(random), 0.05f + unit(random), 0.05f + unit(random));
+    const Vec3 sizeB = Vec3(0.05f + unit(random), 0.05f + unit(random), 0.05f + unit(random)) *
+                       (i % 7 == 0 ? 20.0f : 1.0f);
+    // In the shared axes: a face, edge or corner at the reach of the two, scaled about it.
+    const Vec3 reach = (sizeA + sizeB) * 0.5f;
+    Vec3 local(across(random), across(random), across(random));
+    for (int k = 0; k < i % 4; ++k) local[k] = (local[k] < 0.0f ? -1.0f : 1.0f);
+    const float scales[] = {0.0f, 0.3f, 0.99f, 0.9999f, 1.0f, 1.0001f, 1.01f, 1.5f};
+    const Vec3 offset = local * reach * scales[i % 8];
+    const zarq::Pose a{Vec3(across(random), 1.0f, 3.0f * unit(random)), turn, Vec3(1.0f)};
+    const zarq::Pose b{a.position + turn * offset, turn, Vec3(1.0f)};
+    const zarq::WorldShape first = zarq::PlaceBox(a, Vec3(0.0f), sizeA);
+    const zarq::WorldShape second = zarq::PlaceBox(b, Vec3(0.0f), sizeB);
+    zarq::Contact contact;
+    const bool answer = zarq::Overlap(first, second, &contact);
+    ASSERT_EQ(answer, zarq::Overlap(first, second)) << "case " << i;
+    ASSERT_EQ(answer, zarq::Overlap(second, first)) << "case " << i;
+    (answer ? overlapping : apart)++;
+  }
+  EXPECT_GT(overlapping, 2000);
+  EXPECT_GT(apart, 2000);
+}
+
 }  // namespace

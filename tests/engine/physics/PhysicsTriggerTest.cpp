@@ -325,4 +325,53 @@ TEST_F(PhysicsTriggerTest, HooksComeInTheFrameOrder) {
   Stepper::journal = nullptr;
 }
 
+// One line of the journal, built by appending (GCC 12 misreads a chain of + on strings).
+std::string Line(const std::string& self, const char* event, const std::string& other) {
+  std::string line = self;
+  line.append(" ").append(event).append(" ").append(other);
+  return line;
+}
+
+// A pile: every box of it overlaps every other, far more pairs than a step can sort by
+// comparison. Steps that move some of it, none of it or take one out still report pair by
+// pair in collider order, kept and re-tested pairs interleaved. Numbers past a hundred need
+// two digits of the pair order.
+TEST_F(PhysicsTriggerTest, APileReportsInColliderOrderWhetherItMovesOrNot) {
+  for (int i = 0; i < 100; ++i)
+    world.CreateObject("Far").AddComponent<BoxCollider>().transform().localPosition.y =
+        10.0f * (i + 1);
+  constexpr int kPile = 16;
+  std::vector<SceneObject*> pile;
+  std::vector<std::string> names;
+  for (int i = 0; i < kPile; ++i) {
+    names.emplace_back("P");
+    names.back() += std::to_string(i);
+    pile.push_back(&Box(names.back().c_str(), 0.01f * static_cast<float>(i), true));
+  }
+  auto expected = [&](const char* kind, int out, const char* outKind) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < kPile; ++i)
+      for (int j = i + 1; j < kPile; ++j) {
+        const char* said = i == out || j == out ? outKind : kind;
+        lines.push_back(Line(names[i], said, names[j]));
+        lines.push_back(Line(names[j], said, names[i]));
+      }
+    return lines;
+  };
+  auto step = [&] {
+    journal.clear();
+    Steps(1);
+    return journal;
+  };
+  EXPECT_EQ(step(), expected("entered", -1, ""));
+  EXPECT_EQ(step(), expected("stays", -1, ""));  // nothing moved
+  for (int i = 1; i < kPile; i += 2) pile[i]->transform().localPosition.z = 0.02f;
+  EXPECT_EQ(step(), expected("stays", -1, ""));  // every other one moved
+  pile[5]->transform().localPosition.x = 40.0f;
+  EXPECT_EQ(step(), expected("stays", 5, "left"));
+  pile[5]->transform().localPosition.x = 0.0f;
+  for (SceneObject* box : pile) box->transform().localPosition.y = 0.1f;  // all moved
+  EXPECT_EQ(step(), expected("stays", 5, "entered"));
+}
+
 }  // namespace
