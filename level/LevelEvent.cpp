@@ -30,8 +30,7 @@ void LevelEvent::Fire() {
   if (once && fired) return;
   fired = true;
   if (EventingScript* script = GetComponent<EventingScript>()) script->ExecuteEvents();
-  // The path names the event in a binding's error; an event without bindings builds none.
-  if (!bindings.empty()) CallBindings(world(), bindings, object().path());
+  CallBindings(world(), bindings, object());
   if (directorCalls.empty()) return;
   GameManager* director = world().FindFirst<GameManager>();
   if (!director) return;

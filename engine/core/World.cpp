@@ -65,6 +65,7 @@ SceneObject& World::MakeObject(std::string name, SceneObject* parent, bool live)
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& made = *object;
   objects_.push_back(std::move(object));
+  ReserveShownRoom();
   made.live_ = live;
   if (parent) {
     made.parent_ = parent;
@@ -159,6 +160,17 @@ void World::ComponentEnabledChanged(Component& component) {
     Activate(component);
   else if (!component.HasFlag(kEnabled) && component.HasFlag(kActive))
     Deactivate(component);
+}
+
+void World::ReserveShownRoom() {
+  // The outermost lists can hold every object: a stage first shown mid-run finds its room
+  // taken when its objects were made, with the level. Not while they are walked: a hook
+  // that spawns would move them under the walk.
+  if (shownDepth_ > 0) return;
+  if (shownScratch_.size() < 2) shownScratch_.resize(2);
+  for (int list = 0; list < 2; ++list)
+    if (shownScratch_[list].capacity() < objects_.size())
+      shownScratch_[list].reserve(2 * objects_.size());
 }
 
 void World::UpdateShownInHierarchy(SceneObject& subtree) {

@@ -130,6 +130,7 @@ class World {
   void Attached(Component& component);
   void ComponentEnabledChanged(Component& component);
   void UpdateShownInHierarchy(SceneObject& subtree);
+  void ReserveShownRoom();
   void Activate(Component& component);
   void Deactivate(Component& component);
   void Enlist(Component& component);

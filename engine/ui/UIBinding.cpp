@@ -92,21 +92,23 @@ std::string BindingProblem(const UIBinding& binding) {
   return "";
 }
 
-void CallBindings(World& world, const std::vector<UIBinding>& bindings, const std::string& source,
+void CallBindings(World& world, const std::vector<UIBinding>& bindings, const SceneObject& source,
                   const nlohmann::json& value) {
-  // A binding may hide or destroy the control that runs it: the list is copied first.
-  const std::vector<UIBinding> calls = bindings;
-  for (const UIBinding& binding : calls) {
+  // By index, re-reading the list: a binding may hide or destroy the control that runs it
+  // (destruction waits for the end of the frame) or change its bindings. A press copies
+  // nothing, and the source is named only when something is wrong.
+  for (std::size_t i = 0; i < bindings.size(); ++i) {
+    const UIBinding& binding = bindings[i];
     if (!binding.target) continue;
     const Bound bound = FindBound(*binding.target, binding);
     std::string why;
     if (!bound.operation) {
       why = BindingProblem(binding);
     } else {
-      InvokeOperation(*bound.component, *bound.operation,
-                      binding.passValue ? value : binding.argument, world, &why);
+      const nlohmann::json& argument = binding.passValue ? value : binding.argument;
+      InvokeOperation(*bound.component, *bound.operation, argument, world, &why);
     }
-    if (!why.empty()) world.log().Error("UI: " + source + ": " + why);
+    if (!why.empty()) world.log().Error("UI: " + source.path() + ": " + why);
   }
 }
 

@@ -32,7 +32,7 @@ struct UIBinding {
 
 // Runs the bindings in order. A binding whose target is gone does nothing; one that does not
 // fit its target says so in the log, naming `source`, and the others still run.
-void CallBindings(World& world, const std::vector<UIBinding>& bindings, const std::string& source,
+void CallBindings(World& world, const std::vector<UIBinding>& bindings, const SceneObject& source,
                   const nlohmann::json& value = nullptr);
 
 // What is wrong with one binding ("" when nothing is): no target, no such component or

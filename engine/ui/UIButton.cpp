@@ -13,7 +13,7 @@ ZARQ_REGISTER(UIButton);
 
 void UIButton::Click() {
   if (!interactable || !isActive()) return;
-  CallBindings(world(), onClick, object().path());
+  CallBindings(world(), onClick, object());
 }
 
 // A finger that slides off the button before it lifts has changed its mind.

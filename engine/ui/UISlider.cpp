@@ -38,7 +38,7 @@ void UISlider::SetValueWithoutNotify(float newValue) {
 void UISlider::SetValue(float newValue) {
   const float before = value;
   SetValueWithoutNotify(newValue);
-  if (value != before) CallBindings(world(), onValueChanged, object().path(), value);
+  if (value != before) CallBindings(world(), onValueChanged, object(), value);
 }
 
 void UISlider::OnEnabled() {

@@ -26,7 +26,7 @@ void UIToggle::OnEnabled() {
 void UIToggle::Flip() {
   if (!interactable || !isActive()) return;
   SetIsOnWithoutNotify(!isOn);
-  CallBindings(world(), onValueChanged, object().path(), isOn);
+  CallBindings(world(), onValueChanged, object(), isOn);
 }
 
 void UIToggle::Released(Vec2 at, const ScreenRect& rect) {
