@@ -423,3 +423,31 @@ TEST_F(HookOrder, ChangesMadeDuringARunOfOneTypeReachTheRestOfTheRun) {
     EXPECT_EQ(frame, test.frame);
   }
 }
+
+namespace {
+
+// Makes many objects as soon as it is enabled: more than the world has room for so far.
+class Spawner : public Component {
+ public:
+  void OnEnabled() override {
+    for (int i = 0; i < 500; ++i) world().CreateObject("Spawned");
+  }
+};
+
+}  // namespace
+
+// Showing a tree walks lists of its objects, which the world keeps from call to call and sizes
+// as objects are made: objects made by a hook of the walk must not move them under it.
+TEST_F(HookOrder, ObjectsMadeWhileATreeIsShownLeaveTheRestOfTheTreeToBeShown) {
+  SceneObject& stage = world.CreateObject("Stage");
+  stage.SetShown(false);
+  world.CreateObject("First", &stage).AddComponent<Spawner>();
+  world.CreateObject("A", &stage).AddComponent<Recorder>();
+  world.CreateObject("B", &stage).AddComponent<Recorder>();
+  world.Step(kFrame);
+  Take();
+
+  stage.SetShown(true);
+  EXPECT_THAT(Take(), ElementsAre("A.Created", "A.Enabled", "B.Created", "B.Enabled"));
+  EXPECT_GE(world.objectCount(), 503u);
+}
