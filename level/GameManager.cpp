@@ -35,6 +35,7 @@
 #include "level/LineWorker.h"
 #include "level/StageSetupSimple.h"
 #include "level/Tags.h"
+#include "level/TimeLineEvents.h"
 #include "level/X1X2GameController.h"
 #include "minigames/FridgeScript.h"
 #include "minigames/L1Controller.h"
@@ -377,6 +378,8 @@ void GameManager::WireStage(SceneObject& stageObject, int index) {
     run->PrepareForStage();
   for (LineWorker* worker : stageObject.GetComponentsInChildren<LineWorker>(true))
     worker->PrepareForStage();
+  for (TimeLineEvents* timeline : stageObject.GetComponentsInChildren<TimeLineEvents>(true))
+    timeline->PrepareForStage();
   if (const StageSetupSimple* setup = stageObject.GetComponent<StageSetupSimple>()) {
     stage.musicType = setup->musicType;
     stage.stageObjects = setup->stageObjects;

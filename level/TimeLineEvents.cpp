@@ -20,6 +20,10 @@ void TimeLineEvents::OnCreated() {
     eventingScripts.emplace_back(child->GetComponent<EventingScript>());
 }
 
+void TimeLineEvents::PrepareForStage() {
+  eventingScripts.reserve(object().children().size());
+}
+
 void TimeLineEvents::ExecuteNextEvent() {
   if (currentEventInd < 0 || currentEventInd >= static_cast<int>(eventingScripts.size())) return;
   const int slot = currentEventInd++;

@@ -15,6 +15,9 @@ class TimeLineEvents : public Component {
   int currentEventInd = 0;
 
   void ExecuteNextEvent();
+  // Room for its list, taken when its stage is wired with the level: a timeline first shown
+  // mid-run then lists its children without growing.
+  void PrepareForStage();
 
   void OnCreated() override;
   static void Describe(TypeBuilder<TimeLineEvents>& type);

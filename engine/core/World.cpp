@@ -125,6 +125,17 @@ void World::Enlist(Component& component) {
   if (hooks & kHookFrame) frameHooks_.push_back(&component);
   if (hooks & kHookPhysicsStep) physicsHooks_.push_back(&component);
   if (hooks & kHookAfterFrame) afterFrameHooks_.push_back(&component);
+  ReserveStartRoom();
+}
+
+void World::ReserveStartRoom() {
+  // Every component may wait to start at once: a stage first shown mid-run queues all of its
+  // own. The room is taken as components are made, with the level; the list being run is left
+  // alone while it runs (it is empty otherwise).
+  const std::size_t room = allComponents_.size();
+  if (startQueue_.capacity() < room) startQueue_.reserve(2 * room);
+  if (startQueueRunning_.empty() && startQueueRunning_.capacity() < room)
+    startQueueRunning_.reserve(2 * room);
 }
 
 void World::Attached(Component& component) {

@@ -135,6 +135,7 @@ class World {
   void Deactivate(Component& component);
   void Enlist(Component& component);
   void QueueStart(Component& component);
+  void ReserveStartRoom();
   void RunStarts();
   void FlushDestruction();
   void TearDown(std::vector<SceneObject*> doomedRoots, std::vector<Component*> doomedComponents);
