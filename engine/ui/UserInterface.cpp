@@ -146,12 +146,6 @@ void UserInterface::ScreenCanvases(bool withWorld, std::vector<UICanvas*>& canva
       std::swap(canvases[j], canvases[j - 1]);
 }
 
-std::vector<UICanvas*> UserInterface::ScreenCanvases(bool withWorld) const {
-  std::vector<UICanvas*> canvases;
-  ScreenCanvases(withWorld, canvases);
-  return canvases;
-}
-
 void UserInterface::DrawOrder(std::vector<SceneObject*>& order) const {
   order.clear();
   ScreenCanvases(true, canvasScratch_);

@@ -66,7 +66,6 @@ class UserInterface : public Service, public PointerCatcher {
   void AddToReport(nlohmann::ordered_json& report) const override;
 
  private:
-  std::vector<UICanvas*> ScreenCanvases(bool withWorld) const;
   void ScreenCanvases(bool withWorld, std::vector<UICanvas*>& canvases) const;
   void DrawOrder(std::vector<SceneObject*>& order) const;
   std::optional<ScreenRect> WorldRect(const UICanvas& canvas, ScreenRect local) const;
