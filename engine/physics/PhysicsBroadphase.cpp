@@ -44,8 +44,7 @@ void Broadphase::Removed(std::uint32_t proxy, std::uint32_t last) {
   // The entry is only marked here, and swept out at the next search: a scene's worth of
   // colliders can go at once.
   Entry& entry = entries_[slotOf_[proxy]];
-  entry.role = kRoleNone;
-  File(entry);
+  Batch(*this).SetRole(proxy, kRoleNone);
   entry.proxy = kGone;
   ++gone_;
   if (proxy != last) {
@@ -63,12 +62,15 @@ void Broadphase::ChooseCellSize(double meanExponent) {
   cellExponent_ = std::clamp(static_cast<int>(std::lround(wanted)), -30, 60);
   cellChosen_ = true;
   cellSize_ = std::ldexp(1.0f, cellExponent_);
-  inverseCell_ = 1.0 / cellSize_;
+  inverseCell_ = 1.0f / cellSize_;
   Refile();
 }
 
 void Broadphase::Refile() {
-  for (Entry& entry : entries_) File(entry);
+  {
+    Batch batch(*this);
+    for (Entry& entry : entries_) batch.File(entry);
+  }
   std::sort(entries_.begin(), entries_.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
   for (std::size_t i = 0; i < entries_.size(); ++i)
