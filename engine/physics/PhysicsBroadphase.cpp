@@ -170,8 +170,10 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
       for (std::size_t b = from + 1; entry[b].key <= last; ++b)
         if (meets(b, last)) take(b);
     };
-    run(a + 1, key + kDz);
-    run(farStart, key + kDx + kDz);
+    if ((entry[a + 1].key <= key + kDz) | (entry[farStart].key <= key + kDx + kDz)) {
+      run(a + 1, key + kDz);
+      run(farStart, key + kDx + kDz);
+    }
   }
 }
 
