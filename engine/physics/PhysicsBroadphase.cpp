@@ -139,8 +139,9 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
   //
   // Most colliders of a spread-out scene meet none, and a branch whose answer depends on where
   // colliders happen to be is guessed wrong often: the second run's start moves by up to two
-  // entries from keys read together, and the first entry of each run is tested without a
-  // branch; loops are left for the rest, which are rarely entered.
+  // entries from keys read together, and one branch on both runs' first keys skips the
+  // collider that has no candidate at all; loops are left for the rest, which are rarely
+  // entered.
   const Entry* const entry = entries_.data();
   std::size_t farStart = 0;
   for (std::size_t a = 0; a < filed; ++a) {
