@@ -139,9 +139,9 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
   //
   // Most colliders of a spread-out scene meet none, and a branch whose answer depends on where
   // colliders happen to be is guessed wrong often: the second run's start moves by up to two
-  // entries from keys read together, and one branch on both runs' first keys skips the
-  // collider that has no candidate at all; loops are left for the rest, which are rarely
-  // entered.
+  // entries from keys read together, and the first entry of each run is tested without a
+  // branch, as is whether either run goes on past it: one branch on all four, rarely taken,
+  // skips the collider that meets nothing, as most do.
   const Entry* const entry = entries_.data();
   std::size_t farStart = 0;
   for (std::size_t a = 0; a < filed; ++a) {
@@ -171,9 +171,11 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
       for (std::size_t b = from + 1; entry[b].key <= last; ++b)
         if (meets(b, last)) take(b);
     };
-    if ((entry[a + 1].key <= key + kDz) | (entry[farStart].key <= key + kDx + kDz)) {
-      run(a + 1, key + kDz);
-      run(farStart, key + kDx + kDz);
+    const std::uint64_t nearLast = key + kDz, farLast = key + kDx + kDz;
+    if (meets(a + 1, nearLast) | meets(farStart, farLast) | (entry[a + 2].key <= nearLast) |
+        (entry[farStart + 1].key <= farLast)) {
+      run(a + 1, nearLast);
+      run(farStart, farLast);
     }
   }
 }
