@@ -444,13 +444,14 @@ void Physics::TestPairs() {
     const bool trigger = (roles_[first] | roles_[second]) & kRoleTrigger;
     // Kept from the last step's list below.
     if (trigger && !changed_[first] && !changed_[second]) continue;
+    // Two steady boxes are in last step's list exactly when they overlapped where they were
+    // (the test is a function of the two boxes, and the search returned every pair whose bounds
+    // met): those are tested again there, in place, and need no sorting.
+    if (trigger && steady_[first] && steady_[second] &&
+        OverlapAligned(BoxBefore(first), BoxBefore(second)))
+      continue;
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
     if (trigger) {
-      // Two steady boxes are in last step's list exactly when they overlapped where they were
-      // (the test is a function of the two boxes, and the search returned every pair whose
-      // bounds met): those are tested again there, in place, and need no sorting.
-      if (steady_[first] && steady_[second] && OverlapAligned(BoxBefore(first), BoxBefore(second)))
-        continue;
       // Unturned boxes, most of a pile, inline; the rest by shape.
       const bool overlap = aligned_[first] && aligned_[second]
                                ? OverlapAligned(boxes_[first], boxes_[second])
