@@ -469,19 +469,6 @@ void Physics::TestPairs() {
   SortByKey(touches_, touchScratch_, order_, orderScratch_);
   // Only the pairs with a moved side need ordering; the kept ones are in order already.
   OrderByKey(fresh_, order_, orderScratch_);
-  found_.clear();
-  const std::uint64_t* next = order_.data();
-  const std::uint64_t* const end = next + order_.size();
-  for (const Pair& pair : pairs_) {
-    const std::uint32_t low = pair.lowProxy, high = pair.highProxy;
-    if ((changed_[low] || changed_[high]) &&
-        !(steady_[low] && steady_[high] && OverlapAligned(boxes_[low], boxes_[high])))
-      continue;
-    for (; next != end && fresh_[*next & 0xffffffffu].key < pair.key; ++next)
-      found_.push_back(fresh_[*next & 0xffffffffu]);
-    found_.push_back(pair);
-  }
-  for (; next != end; ++next) found_.push_back(fresh_[*next & 0xffffffffu]);
 }
 
 WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
@@ -535,20 +522,34 @@ void Physics::PushOut() {
 }
 
 void Physics::CollectEvents() {
-  std::size_t was = 0, now = 0;
-  while (was < pairs_.size() || now < found_.size()) {
-    if (now == found_.size() || (was < pairs_.size() && pairs_[was].key < found_[now].key)) {
-      events_.push_back({EventKind::Left, false, false, pairs_[was].low, pairs_[was].high});
-      ++was;
-    } else if (was == pairs_.size() || found_[now].key < pairs_[was].key) {
-      events_.push_back({EventKind::Entered, false, false, found_[now].low, found_[now].high});
-      ++now;
+  // Last step's list and this step's re-tested and new pairs, both by key, merged into this
+  // step's list and its events at once.
+  auto event = [this](EventKind kind, const Pair& pair) {
+    events_.push_back({kind, false, false, pair.low, pair.high});
+  };
+  auto take = [&](const Pair& pair, EventKind kind) {
+    found_.push_back(pair);
+    event(kind, pair);
+  };
+  found_.clear();
+  const std::uint64_t* next = order_.data();
+  const std::uint64_t* const end = next + order_.size();
+  auto fresh = [&]() -> const Pair& { return fresh_[*next & 0xffffffffu]; };
+  for (const Pair& pair : pairs_) {
+    for (; next != end && fresh().key < pair.key; ++next) take(fresh(), EventKind::Entered);
+    const std::uint32_t low = pair.lowProxy, high = pair.highProxy;
+    const bool kept = (!changed_[low] && !changed_[high]) ||
+                      (steady_[low] && steady_[high] && OverlapAligned(boxes_[low], boxes_[high]));
+    if (kept) {
+      take(pair, EventKind::Stays);
+    } else if (next != end && fresh().key == pair.key) {
+      take(fresh(), EventKind::Stays);
+      ++next;
     } else {
-      events_.push_back({EventKind::Stays, false, false, found_[now].low, found_[now].high});
-      ++was;
-      ++now;
+      event(EventKind::Left, pair);
     }
   }
+  for (; next != end; ++next) take(fresh(), EventKind::Entered);
   pairs_.swap(found_);
 }
 

@@ -178,8 +178,10 @@ class Physics final : public Service {
   Broadphase broadphase_;
   std::vector<ProxyPair> candidates_;
   std::vector<Pair> pairs_;  // the trigger pairs overlapping since the last step, by key
-  std::vector<Pair> fresh_;  // this step's overlapping pairs with a changed side, by key
-  std::vector<Pair> found_;
+  // This step's overlapping pairs with a changed side that are not tested again in last step's
+  // list, in the order the search found them; `order_` gives their key order.
+  std::vector<Pair> fresh_;
+  std::vector<Pair> found_;  // this step's list, being made
   std::vector<Touch> touches_;
   std::vector<Touch> touchScratch_;
   std::vector<std::uint64_t> order_, orderScratch_;  // for sorting either by key
