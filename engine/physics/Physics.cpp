@@ -173,6 +173,8 @@ void Physics::MakeRoom(const World& world) {
   roles_.reserve(room);
   aligned_.reserve(room);
   changed_.reserve(room);
+  steady_.reserve(room);
+  before_.reserve(room);
   groups_.reserve(room);
   broadphase_.Reserve(room);
 }
@@ -189,6 +191,8 @@ void Physics::Join(Collider& collider) {
   roles_.push_back(kRoleNone);
   aligned_.push_back(0);
   changed_.push_back(1);
+  steady_.push_back(0);
+  before_.emplace_back();
   groups_.push_back(nullptr);
 }
 
@@ -236,6 +240,8 @@ void Physics::Leave(Collider& collider) {
     roles_[proxy] = roles_[last];
     aligned_[proxy] = aligned_[last];
     changed_[proxy] = changed_[last];
+    steady_[proxy] = steady_[last];
+    before_[proxy] = before_[last];
     groups_[proxy] = groups_[last];
     proxies_[proxy].collider->registration_.proxy = proxy;
     const auto moved = static_cast<std::uint32_t>(last), to = static_cast<std::uint32_t>(proxy);
@@ -250,6 +256,8 @@ void Physics::Leave(Collider& collider) {
   roles_.pop_back();
   aligned_.pop_back();
   changed_.pop_back();
+  steady_.pop_back();
+  before_.pop_back();
   groups_.pop_back();
   collider.registration_.proxy = -1;
   Link(collider, nullptr);
@@ -362,7 +370,8 @@ struct BoxLanes {
 }
 
 // Keeps a box's lanes as its centre and half size, and tells whether they moved.
-[[gnu::always_inline]] inline bool Keep(const BoxLanes& box, AlignedBox& kept,
+// A moved box's last place goes to `before`.
+[[gnu::always_inline]] inline bool Keep(const BoxLanes& box, AlignedBox& kept, AlignedBox& before,
                                         std::uint8_t& aligned) {
   const Int4 differ = (std::bit_cast<Int4>(box.center) ^ std::bit_cast<Int4>(Lanes(kept.center))) |
                       (std::bit_cast<Int4>(box.half) ^ std::bit_cast<Int4>(Lanes(kept.half)));
@@ -370,6 +379,7 @@ struct BoxLanes {
   std::memcpy(halves, &differ, sizeof halves);
   const bool moved = !aligned || (halves[0] | halves[1]) != 0;
   if (moved) {
+    if (aligned) before = kept;
     kept = AlignedBox{Vec3(box.center[0], box.center[1], box.center[2]),
                       Vec3(box.half[0], box.half[1], box.half[2])};
     aligned = 1;
@@ -384,10 +394,11 @@ AlignedBox AlignedBoxOf(const BoxCollider& box, Vec3 position, Vec3 scale) {
 // Keeps an unturned box's centre and half size, and tells whether they moved: the bounds
 // follow from them, so a still one writes nothing, and the pair search keeps what it was last
 // told.
-[[gnu::always_inline]] inline bool Keep(const AlignedBox& box, AlignedBox& kept,
+[[gnu::always_inline]] inline bool Keep(const AlignedBox& box, AlignedBox& kept, AlignedBox& before,
                                         std::uint8_t& aligned) {
   const bool moved = !aligned || !SameBox(box, kept);
   if (moved) {
+    if (aligned) before = kept;
     kept = box;
     aligned = 1;
   }
@@ -402,7 +413,7 @@ bool Physics::PlaceShape(std::uint32_t proxy, const Collider& collider, const Po
     const AlignedBox box =
         AlignedBoxOf(static_cast<const BoxCollider&>(collider), pose.position, pose.scale);
     bounds = box.bounds();
-    return Keep(box, boxes_[proxy], aligned_[proxy]);
+    return Keep(box, boxes_[proxy], before_[proxy], aligned_[proxy]);
   }
   const WorldShape shape = collider.worldShape(pose);
   const bool moved = aligned_[proxy] || !SameShape(shape, shapes_[proxy]);
@@ -426,6 +437,8 @@ void Physics::PlaceColliders() {
   std::uint8_t* const aligned = aligned_.data();
   std::uint8_t* const changed = changed_.data();
   const void** const groups = groups_.data();
+  std::uint8_t* const steady = steady_.data();
+  AlignedBox* const before = before_.data();
   Broadphase::Batch search(broadphase_);
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) {
@@ -442,12 +455,14 @@ void Physics::PlaceColliders() {
     const auto proxy = static_cast<std::uint32_t>(i);
     const Collider& collider = *proxies[i].collider;
     if (!collider.isActive()) {
+      steady[i] = 0;
       changed[i] = roles[i] != kRoleNone;
       if (changed[i]) search.SetRole(proxy, kRoleNone);
       roles[i] = kRoleNone;
       continue;
     }
     const SceneObject& object = *proxies[i].object;
+    const bool wasAligned = aligned[i];
     const RigidBody* body = collider.registration_.body;
     const bool moving = body && body->isActive() && !body->isKinematic;
     const std::uint8_t role = collider.isTrigger ? kRoleTrigger
@@ -462,7 +477,7 @@ void Physics::PlaceColliders() {
       // The bounds go from the new box, not read back from the one just stored, which would
       // wait for the store.
       const BoxLanes box = BoxLanesOf(static_cast<const BoxCollider&>(collider), transform);
-      moved = Keep(box, boxes[i], aligned[i]);
+      moved = Keep(box, boxes[i], before[i], aligned[i]);
       if (moved) search.PlaceBox(proxy, box.center, box.half, role);
     } else {
       const bool topLevelBox = !object.parent() && collider.kind() == ShapeKind::Box;
@@ -477,6 +492,7 @@ void Physics::PlaceColliders() {
     if (!moved && role != roles[i]) search.SetRole(proxy, role);
     const void* group = body ? static_cast<const void*>(body) : &object;
     changed[i] = role != roles[i] || group != groups[i] || moved;
+    steady[i] = wasAligned && aligned[i] && role == roles[i] && group == groups[i];
     roles[i] = role;
     groups[i] = group;
   }
@@ -491,6 +507,12 @@ void Physics::TestPairs() {
     const bool trigger = (roles_[first] | roles_[second]) & kRoleTrigger;
     // Kept from the last step's list below.
     if (trigger && !changed_[first] && !changed_[second]) continue;
+    // Two steady boxes are in last step's list exactly when they overlapped where they were
+    // (the test is a function of the two boxes, and the search returned every pair whose bounds
+    // met): those are tested again there, in place, and need no sorting.
+    if (trigger && steady_[first] && steady_[second] &&
+        OverlapAligned(BoxBefore(first), BoxBefore(second)))
+      continue;
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
     if (trigger) {
       // Unturned boxes, most of a pile, inline; the rest by shape.
@@ -510,16 +532,6 @@ void Physics::TestPairs() {
   SortByKey(touches_, touchScratch_, order_, orderScratch_);
   // Only the pairs with a moved side need ordering; the kept ones are in order already.
   OrderByKey(fresh_, order_, orderScratch_);
-  found_.clear();
-  const std::uint64_t* next = order_.data();
-  const std::uint64_t* const end = next + order_.size();
-  for (const Pair& pair : pairs_) {
-    if (changed_[pair.lowProxy] || changed_[pair.highProxy]) continue;
-    for (; next != end && fresh_[*next & 0xffffffffu].key < pair.key; ++next)
-      found_.push_back(fresh_[*next & 0xffffffffu]);
-    found_.push_back(pair);
-  }
-  for (; next != end; ++next) found_.push_back(fresh_[*next & 0xffffffffu]);
 }
 
 WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
@@ -573,20 +585,34 @@ void Physics::PushOut() {
 }
 
 void Physics::CollectEvents() {
-  std::size_t was = 0, now = 0;
-  while (was < pairs_.size() || now < found_.size()) {
-    if (now == found_.size() || (was < pairs_.size() && pairs_[was].key < found_[now].key)) {
-      events_.push_back({EventKind::Left, false, false, pairs_[was].low, pairs_[was].high});
-      ++was;
-    } else if (was == pairs_.size() || found_[now].key < pairs_[was].key) {
-      events_.push_back({EventKind::Entered, false, false, found_[now].low, found_[now].high});
-      ++now;
+  // Last step's list and this step's re-tested and new pairs, both by key, merged into this
+  // step's list and its events at once.
+  auto event = [this](EventKind kind, const Pair& pair) {
+    events_.push_back({kind, false, false, pair.low, pair.high});
+  };
+  auto take = [&](const Pair& pair, EventKind kind) {
+    found_.push_back(pair);
+    event(kind, pair);
+  };
+  found_.clear();
+  const std::uint64_t* next = order_.data();
+  const std::uint64_t* const end = next + order_.size();
+  auto fresh = [&]() -> const Pair& { return fresh_[*next & 0xffffffffu]; };
+  for (const Pair& pair : pairs_) {
+    for (; next != end && fresh().key < pair.key; ++next) take(fresh(), EventKind::Entered);
+    const std::uint32_t low = pair.lowProxy, high = pair.highProxy;
+    const bool kept = (!changed_[low] && !changed_[high]) ||
+                      (steady_[low] && steady_[high] && OverlapAligned(boxes_[low], boxes_[high]));
+    if (kept) {
+      take(pair, EventKind::Stays);
+    } else if (next != end && fresh().key == pair.key) {
+      take(fresh(), EventKind::Stays);
+      ++next;
     } else {
-      events_.push_back({EventKind::Stays, false, false, found_[now].low, found_[now].high});
-      ++was;
-      ++now;
+      event(EventKind::Left, pair);
     }
   }
+  for (; next != end; ++next) take(fresh(), EventKind::Entered);
   pairs_.swap(found_);
 }
 
