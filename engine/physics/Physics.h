@@ -132,12 +132,9 @@ class Physics final : public Service {
   void Join(RigidBody& body);
   void MoveBodies(float step);
   void PlaceColliders();
-  // Each places proxy `proxy` in the role it has now, tells the pair search what changed, and
-  // tells whether its shape differs from the step before.
-  bool PlaceTopLevelBox(std::uint32_t proxy, const BoxCollider& box, const Transform& transform,
-                        std::uint8_t role);
-  bool Place(std::uint32_t proxy, const Collider& collider, const Pose& pose, std::uint8_t role);
-  bool Place(std::uint32_t proxy, const AlignedBox& box, std::uint8_t role);
+  // Places proxy `proxy` by a pose, the way of all but the top-level unturned boxes: keeps
+  // its shape, and tells whether that differs from the step before, with its bounds if so.
+  bool PlaceShape(std::uint32_t proxy, const Collider& collider, const Pose& pose, Bounds& bounds);
   void TestPairs();
   void PushOut();
   void CollectEvents();
