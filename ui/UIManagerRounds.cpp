@@ -79,6 +79,11 @@ void UIManager::SetQuestionUI() {
   Show(questionsPanelHolder, false);
   answerTaken_ = false;
   KeepRoomForQuestions();
+  {
+    // Made and dropped unstarted: the routine pool takes room for its frame as the level
+    // loads, not at the first answer.
+    [[maybe_unused]] const Routine unstarted = NextQuestionIE(_gameManager);
+  }
   const Country* country = QuizCountry();
   for (std::size_t i = 0; i < kQuestionsPerLevel; ++i) {
     if (country) FillQuestionPanel(i, *country);
