@@ -51,7 +51,8 @@ class Resources : public Service {
   SceneObject& CloneStaged(const SceneObject& original, SceneObject* stagedParent);
   // Builds copies of `original` ahead, until `count` wait for it, so that as many spawns of it
   // while the game plays take one instead of building it: for what a level spawns as it is
-  // played. A spawn past them builds its copy as before. They go with the loaded templates.
+  // played. A spawn past them builds its copy as before. They are copies of the original as it
+  // is when they are built, and go with the loaded templates (ReleaseUnused).
   void KeepCopies(const SceneObject& original, std::size_t count);
   std::size_t keptCopies(const SceneObject& original) const;
 
