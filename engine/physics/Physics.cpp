@@ -173,6 +173,8 @@ void Physics::MakeRoom(const World& world) {
   roles_.reserve(room);
   aligned_.reserve(room);
   changed_.reserve(room);
+  steady_.reserve(room);
+  before_.reserve(room);
   groups_.reserve(room);
   broadphase_.Reserve(room);
 }
@@ -189,6 +191,8 @@ void Physics::Join(Collider& collider) {
   roles_.push_back(kRoleNone);
   aligned_.push_back(0);
   changed_.push_back(1);
+  steady_.push_back(0);
+  before_.emplace_back();
   groups_.push_back(nullptr);
 }
 
@@ -236,6 +240,8 @@ void Physics::Leave(Collider& collider) {
     roles_[proxy] = roles_[last];
     aligned_[proxy] = aligned_[last];
     changed_[proxy] = changed_[last];
+    steady_[proxy] = steady_[last];
+    before_[proxy] = before_[last];
     groups_[proxy] = groups_[last];
     proxies_[proxy].collider->registration_.proxy = proxy;
     const auto moved = static_cast<std::uint32_t>(last), to = static_cast<std::uint32_t>(proxy);
@@ -250,6 +256,8 @@ void Physics::Leave(Collider& collider) {
   roles_.pop_back();
   aligned_.pop_back();
   changed_.pop_back();
+  steady_.pop_back();
+  before_.pop_back();
   groups_.pop_back();
   collider.registration_.proxy = -1;
   Link(collider, nullptr);
@@ -336,6 +344,7 @@ bool Unturned(const Quat& rotation) {
   // from the new box, not read back from the one just stored, which would wait for the store.
   const bool moved = !aligned_[proxy] || !SameBox(box, boxes_[proxy]);
   if (moved) {
+    if (aligned_[proxy]) before_[proxy] = boxes_[proxy];
     boxes_[proxy] = box;
     aligned_[proxy] = 1;
     broadphase_.Place(proxy, box.bounds(), role);
@@ -399,6 +408,7 @@ void Physics::PlaceColliders() {
     }
     const Collider& collider = *proxies_[i].collider;
     if (!collider.isActive()) {
+      steady_[i] = 0;
       changed_[i] = roles_[i] != kRoleNone;
       if (changed_[i]) broadphase_.SetRole(i, kRoleNone);
       roles_[i] = kRoleNone;
@@ -407,6 +417,7 @@ void Physics::PlaceColliders() {
     // Top-level boxes are most of a scene; they take the short way, read straight from their
     // transform rather than through a pose in memory.
     const SceneObject& object = *proxies_[i].object;
+    const bool wasAligned = aligned_[i];
     const RigidBody* body = collider.registration_.body;
     const bool moving = body && body->isActive() && !body->isKinematic;
     const std::uint8_t role = collider.isTrigger ? kRoleTrigger
@@ -418,6 +429,7 @@ void Physics::PlaceColliders() {
                            : Place(i, collider, WorldPose(object), role);
     const void* group = body ? static_cast<const void*>(body) : &object;
     changed_[i] = role != roles_[i] || group != groups_[i] || moved;
+    steady_[i] = wasAligned && aligned_[i] && role == roles_[i] && group == groups_[i];
     roles_[i] = role;
     groups_[i] = group;
   }
@@ -432,6 +444,12 @@ void Physics::TestPairs() {
     const bool trigger = (roles_[first] | roles_[second]) & kRoleTrigger;
     // Kept from the last step's list below.
     if (trigger && !changed_[first] && !changed_[second]) continue;
+    // Two steady boxes are in last step's list exactly when they overlapped where they were
+    // (the test is a function of the two boxes, and the search returned every pair whose bounds
+    // met): those are tested again there, in place, and need no sorting.
+    if (trigger && steady_[first] && steady_[second] &&
+        OverlapAligned(BoxBefore(first), BoxBefore(second)))
+      continue;
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
     if (trigger) {
       // Unturned boxes, most of a pile, inline; the rest by shape.
@@ -451,16 +469,6 @@ void Physics::TestPairs() {
   SortByKey(touches_, touchScratch_, order_, orderScratch_);
   // Only the pairs with a moved side need ordering; the kept ones are in order already.
   OrderByKey(fresh_, order_, orderScratch_);
-  found_.clear();
-  const std::uint64_t* next = order_.data();
-  const std::uint64_t* const end = next + order_.size();
-  for (const Pair& pair : pairs_) {
-    if (changed_[pair.lowProxy] || changed_[pair.highProxy]) continue;
-    for (; next != end && fresh_[*next & 0xffffffffu].key < pair.key; ++next)
-      found_.push_back(fresh_[*next & 0xffffffffu]);
-    found_.push_back(pair);
-  }
-  for (; next != end; ++next) found_.push_back(fresh_[*next & 0xffffffffu]);
 }
 
 WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
@@ -514,20 +522,34 @@ void Physics::PushOut() {
 }
 
 void Physics::CollectEvents() {
-  std::size_t was = 0, now = 0;
-  while (was < pairs_.size() || now < found_.size()) {
-    if (now == found_.size() || (was < pairs_.size() && pairs_[was].key < found_[now].key)) {
-      events_.push_back({EventKind::Left, false, false, pairs_[was].low, pairs_[was].high});
-      ++was;
-    } else if (was == pairs_.size() || found_[now].key < pairs_[was].key) {
-      events_.push_back({EventKind::Entered, false, false, found_[now].low, found_[now].high});
-      ++now;
+  // Last step's list and this step's re-tested and new pairs, both by key, merged into this
+  // step's list and its events at once.
+  auto event = [this](EventKind kind, const Pair& pair) {
+    events_.push_back({kind, false, false, pair.low, pair.high});
+  };
+  auto take = [&](const Pair& pair, EventKind kind) {
+    found_.push_back(pair);
+    event(kind, pair);
+  };
+  found_.clear();
+  const std::uint64_t* next = order_.data();
+  const std::uint64_t* const end = next + order_.size();
+  auto fresh = [&]() -> const Pair& { return fresh_[*next & 0xffffffffu]; };
+  for (const Pair& pair : pairs_) {
+    for (; next != end && fresh().key < pair.key; ++next) take(fresh(), EventKind::Entered);
+    const std::uint32_t low = pair.lowProxy, high = pair.highProxy;
+    const bool kept = (!changed_[low] && !changed_[high]) ||
+                      (steady_[low] && steady_[high] && OverlapAligned(boxes_[low], boxes_[high]));
+    if (kept) {
+      take(pair, EventKind::Stays);
+    } else if (next != end && fresh().key == pair.key) {
+      take(fresh(), EventKind::Stays);
+      ++next;
     } else {
-      events_.push_back({EventKind::Stays, false, false, found_[now].low, found_[now].high});
-      ++was;
-      ++now;
+      event(EventKind::Left, pair);
     }
   }
+  for (; next != end; ++next) take(fresh(), EventKind::Entered);
   pairs_.swap(found_);
 }
 
