@@ -15,7 +15,7 @@ float Eased(Ease ease, float t) {
   return t;
 }
 
-Tween& Tween::OnComplete(const Component& owner, std::function<void()> step) {
+Tween& Tween::OnComplete(const Component& owner, PooledAction step) {
   owner_ = Ref<const Component>(&owner);
   owned_ = true;
   step_ = std::move(step);
@@ -67,8 +67,24 @@ bool Gone(const SceneObject* object) {
 
 }  // namespace
 
+Tweens::Tweens() {
+  // Room for as many as a busy scene runs at once (a cabinet's doors and drawers, the items
+  // pulsing in it), so that starting them in play makes nothing on the heap.
+  constexpr std::size_t kStock = 64;
+  tweens_.reserve(kStock);
+  arrived_.reserve(kStock);
+  spare_.reserve(kStock);
+  for (std::size_t i = 0; i < kStock; ++i) spare_.push_back(std::make_unique<zarq::Tween>());
+}
+
 zarq::Tween& Tweens::Add(SceneObject& object, float duration) {
-  tweens_.push_back(std::make_unique<zarq::Tween>());
+  if (spare_.empty()) {
+    tweens_.push_back(std::make_unique<zarq::Tween>());
+  } else {
+    tweens_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    *tweens_.back() = zarq::Tween();
+  }
   zarq::Tween& tween = *tweens_.back();
   tween.target_ = Ref<SceneObject>(&object);
   tween.duration_ = duration;
@@ -121,24 +137,36 @@ void Tweens::Tween(World& world) {
   const float delta = world.time().deltaTime();
   // Only the tweens made before this phase move now; completion steps may add more.
   const std::size_t count = tweens_.size();
-  std::vector<std::unique_ptr<zarq::Tween>> arrived;
+  arrived_.clear();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     std::unique_ptr<zarq::Tween>& tween = tweens_[i];
-    if (Gone(tween->target_.get())) continue;  // ends without its step
+    if (Gone(tween->target_.get())) {  // ends without its step
+      Retire(std::move(tween));
+      continue;
+    }
     if (tween->Advance(delta))
-      arrived.push_back(std::move(tween));
+      arrived_.push_back(std::move(tween));
     else
       tweens_[kept++] = std::move(tween);
   }
   // Keep the ones made during an earlier step of this phase (none yet) and drop the gaps.
   for (std::size_t i = count; i < tweens_.size(); ++i) tweens_[kept++] = std::move(tweens_[i]);
   tweens_.resize(kept);
-  for (std::unique_ptr<zarq::Tween>& tween : arrived) {
-    if (!tween->step_) continue;
-    if (tween->owned_ && !tween->owner_) continue;
-    tween->step_();
+  // By index: the list stays put while the steps run, as they cannot reach this phase, but a
+  // tween is done with only after its step, which may start others.
+  for (std::size_t i = 0; i < arrived_.size(); ++i) {
+    zarq::Tween& tween = *arrived_[i];
+    if (tween.step_ && (!tween.owned_ || tween.owner_)) tween.step_();
+    Retire(std::move(arrived_[i]));
   }
+  arrived_.clear();
+}
+
+void Tweens::Retire(std::unique_ptr<zarq::Tween> tween) {
+  // What the step holds goes now, not when the tween is next made.
+  tween->step_ = nullptr;
+  spare_.push_back(std::move(tween));
 }
 
 }  // namespace zarq

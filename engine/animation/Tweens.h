@@ -9,10 +9,10 @@
 // starts them from the values just written, and they move from the next frame on. A tween
 // whose object is destroyed ends without its step, and so does one whose owner (a component
 // given with the step) is gone.
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/PooledAction.h"
 #include "engine/core/World.h"
 
 namespace zarq {
@@ -28,7 +28,7 @@ class Tween {
     return *this;
   }
   // Runs when the tween arrives, if `owner` is still there.
-  Tween& OnComplete(const Component& owner, std::function<void()> step);
+  Tween& OnComplete(const Component& owner, PooledAction step);
 
  private:
   friend class Tweens;
@@ -41,7 +41,7 @@ class Tween {
   Ref<SceneObject> target_;
   Ref<const Component> owner_;
   bool owned_ = false;
-  std::function<void()> step_;
+  PooledAction step_;
   Ease ease_ = Ease::OutQuad;
   float duration_ = 0.0f;
   double elapsed_ = 0.0;
@@ -54,6 +54,8 @@ class Tween {
 
 class Tweens final : public Service {
  public:
+  Tweens();
+
   // The local rotation, by the shortest way, to the orientation of `degrees` (Euler).
   zarq::Tween& RotateLocal(SceneObject& object, Vec3 degrees, float duration);
   // One coordinate of the local position.
@@ -71,9 +73,14 @@ class Tweens final : public Service {
 
  private:
   zarq::Tween& Add(SceneObject& object, float duration);
+  void Retire(std::unique_ptr<zarq::Tween> tween);
 
   // Held by pointer: a tween handed out stays where it is while others are added.
   std::vector<std::unique_ptr<zarq::Tween>> tweens_;
+  // The tweens of this phase that arrived, and the ones done with, to be made again: a game
+  // that tweens as it plays makes no tween on the heap once these have grown.
+  std::vector<std::unique_ptr<zarq::Tween>> arrived_;
+  std::vector<std::unique_ptr<zarq::Tween>> spare_;
 };
 
 // Ease-out-quad or linear, of a time fraction 0..1.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,26 @@ TEST_F(TweensTest, ATweenWhoseObjectOrOwnerGoesEndsWithoutItsStep) {
   Run(10);
   EXPECT_EQ(steps, 0);
   EXPECT_EQ(other.transform().localPosition.z, 1.0f);  // it still moves; only its step is gone
+}
+
+TEST_F(TweensTest, ATweenMadeAfterOthersAreDoneStartsAfreshAndTheirStepsLetGo) {
+  Probe& owner = object_.AddComponent<Probe>();
+  int steps = 0;
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> watch = held;
+  tweens_.MoveLocal(object_, Axis::X, 4.0f, 0.2f)
+      .SetEase(Ease::Linear)
+      .OnComplete(owner, [&steps, held = std::move(held)] { ++steps; });
+  Run(10);
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(watch.expired());  // what the step held goes with the tween
+
+  tweens_.MoveLocal(object_, Axis::X, 0.0f, 1.0f);  // out-quad, no step
+  Run(25);
+  EXPECT_NEAR(object_.transform().localPosition.x, 1.0f, 1e-5f);  // three quarters of the way
+  Run(25);
+  EXPECT_EQ(object_.transform().localPosition.x, 0.0f);
+  EXPECT_EQ(steps, 1);
 }
 
 }  // namespace
