@@ -103,6 +103,7 @@ class World {
   // keep room for them on top of the live ones, whenever they grow, so that their coming
   // allocates nothing.
   void SetWaitingComponents(const ComponentRoom& waiting);
+  const ComponentRoom& waitingComponents() const { return waiting_; }
   // Deferred to the end of the frame; staged objects go at once.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);

@@ -163,7 +163,9 @@ void Physics::MakeRoom(const World& world) {
   // Colliders join when first shown, and a level's stages are all made, hidden, when it loads:
   // room for every collider the World holds now spares a stage's first showing, mid-game, from
   // growing the lists.
-  std::size_t colliders = 0;
+  // Copies kept to be spawned in play count too, each of their components as a collider: a
+  // bound, which spares their first spawns the same.
+  std::size_t colliders = world.waitingComponents().all;
   for (const SceneObject* root : world.roots())
     ForEachColliderBelow(*root, [&colliders](const Collider&) { ++colliders; });
   const std::size_t room = std::max(colliders, 2 * proxies_.size()) + 16;
@@ -292,6 +294,9 @@ void Physics::Link(Collider& collider, RigidBody* body) {
 }
 
 void Physics::PhysicsStep(World& world) {
+  // Copies kept since the last step (a level that spawns as it plays keeps them as it loads)
+  // take their room now rather than at their first spawn.
+  if (proxies_.capacity() - proxies_.size() < world.waitingComponents().all) MakeRoom(world);
   MoveBodies(world.time().fixedDeltaTime());
   PlaceColliders();
   TestPairs();
