@@ -268,7 +268,7 @@ void FridgeScript::CloseShelfDoor(SceneObject* door) {
 }
 
 // A drawer straightens, slides home, then its flag (the shared one) reads closed.
-void FridgeScript::CloseDrawer(SceneObject* drawer, std::function<void()> then) {
+void FridgeScript::CloseDrawer(SceneObject* drawer, PooledAction then) {
   if (!drawer) return;
   Ref<SceneObject> target(drawer);
   world()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/PooledAction.h"
 #include "minigames/Clothes.h"
 
 namespace zarq {
@@ -161,7 +162,7 @@ class FridgeScript : public Component {
   void CloseShelfDoor(SceneObject* door);
   void CloseSmallDrawers();
   void CloseGroundUnit(SceneObject* door, SceneObject* pullOut);
-  void CloseDrawer(SceneObject* drawer, std::function<void()> then);
+  void CloseDrawer(SceneObject* drawer, PooledAction then);
 
   // Stocking.
   void PlaceOnHolder(const RaycastHit& hit);

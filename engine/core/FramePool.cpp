@@ -1,5 +1,6 @@
 #include "engine/core/FramePool.h"
 
+#include <algorithm>
 #include <new>
 
 namespace zarq {
@@ -25,22 +26,33 @@ constexpr bool kPooled = true;
 #endif
 }  // namespace
 
+void FramePool::Grow(std::size_t sizeClass) {
+  State& pool = state();
+  FreeChunk*& head = pool.free[sizeClass - 1];
+  const std::size_t chunkSize = sizeClass * kGranule;
+  auto block = std::make_unique<std::byte[]>(chunkSize * kChunksPerBlock);
+  for (std::size_t i = 0; i < kChunksPerBlock; ++i) {
+    auto* chunk = reinterpret_cast<FreeChunk*>(block.get() + i * chunkSize);
+    chunk->next = head;
+    head = chunk;
+  }
+  if (pool.blocks.empty()) pool.blocks.reserve(2 * kClasses);
+  pool.blocks.push_back(std::move(block));
+}
+
+void FramePool::Prepare(std::size_t size) {
+  if (!kPooled) return;
+  const std::size_t classes = std::min((size + kGranule - 1) / kGranule, kClasses);
+  for (std::size_t sizeClass = 1; sizeClass <= classes; ++sizeClass)
+    if (!state().free[sizeClass - 1]) Grow(sizeClass);
+}
+
 void* FramePool::Allocate(std::size_t size) {
   if (!kPooled) return ::operator new(size);
   const std::size_t sizeClass = (size + kGranule - 1) / kGranule;
   if (sizeClass == 0 || sizeClass > kClasses) return ::operator new(size);
-  State& pool = state();
-  FreeChunk*& head = pool.free[sizeClass - 1];
-  if (!head) {
-    const std::size_t chunkSize = sizeClass * kGranule;
-    auto block = std::make_unique<std::byte[]>(chunkSize * kChunksPerBlock);
-    for (std::size_t i = 0; i < kChunksPerBlock; ++i) {
-      auto* chunk = reinterpret_cast<FreeChunk*>(block.get() + i * chunkSize);
-      chunk->next = head;
-      head = chunk;
-    }
-    pool.blocks.push_back(std::move(block));
-  }
+  FreeChunk*& head = state().free[sizeClass - 1];
+  if (!head) Grow(sizeClass);
   FreeChunk* chunk = head;
   head = chunk->next;
   return chunk;

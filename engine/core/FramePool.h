@@ -12,6 +12,9 @@ class FramePool {
  public:
   static void* Allocate(std::size_t size);
   static void Release(void* frame, std::size_t size);
+  // Gives every size class up to `size` bytes its first chunks, if it has none yet: the small
+  // frames and actions a scene makes in play then take none from the heap.
+  static void Prepare(std::size_t size);
 
  private:
   static constexpr std::size_t kGranule = 64;
@@ -26,6 +29,7 @@ class FramePool {
     std::vector<std::unique_ptr<std::byte[]>> blocks;
   };
   static State& state();
+  static void Grow(std::size_t sizeClass);
 };
 
 }  // namespace zarq

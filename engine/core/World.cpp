@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/FramePool.h"
+
 #include <algorithm>
 #include <cassert>
 #include <typeinfo>
@@ -54,6 +56,10 @@ World::World(std::uint64_t seed) : random_(seed), routines_(time_), calls_(time_
   room.objects.reserve(kTearDownRoom);
   destroyQueue_.reserve(kTearDownRoom);
   componentDestroyQueue_.reserve(kTearDownRoom);
+  // Routine frames and tween steps of every small size are taken first in play, not as the
+  // scene loads; bigger ones are rare enough to take their chunks when first made.
+  constexpr std::size_t kPreparedFrames = 512;
+  FramePool::Prepare(kPreparedFrames);
 }
 
 World::~World() {
