@@ -45,7 +45,6 @@ void Transform::Rebuild(const Transform* p) const {
   // The same products, in the same order, as composing the chain from the root each time.
   const Mat4 local = localMatrix();
   cache_.localToWorld = p ? p->cache_.localToWorld * local : local;
-  cache_.rotation = p ? p->cache_.rotation * localRotation : localRotation;
   cache_.lossyScale = p ? p->cache_.lossyScale * localScale : localScale;
   cache_.localPosition = localPosition;
   cache_.localRotation = localRotation;
@@ -55,6 +54,23 @@ void Transform::Rebuild(const Transform* p) const {
   ++cache_.version;
   cache_.built = true;
   cache_.inverseBuilt = false;
+}
+
+const Transform::Turn& Transform::FreshTurn() const {
+  const Transform* p = parent();
+  if (p) p->FreshTurn();
+  const bool current = turn_.built && turn_.parent == p &&
+                       (!p || turn_.parentVersion == p->turn_.version) &&
+                       Same(localRotation, turn_.localRotation);
+  if (!current) {
+    turn_.rotation = p ? p->turn_.rotation * localRotation : localRotation;
+    turn_.localRotation = localRotation;
+    turn_.parent = p;
+    turn_.parentVersion = p ? p->turn_.version : 0;
+    ++turn_.version;
+    turn_.built = true;
+  }
+  return turn_;
 }
 
 Mat4 Transform::localToWorld() const {
@@ -82,7 +98,7 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::rotation() const {
-  return Fresh().rotation;
+  return FreshTurn().rotation;
 }
 
 void Transform::SetRotation(Quat rotation) {
