@@ -77,13 +77,17 @@ Mat4 Transform::localToWorld() const {
   return Fresh().localToWorld;
 }
 
-Mat4 Transform::worldToLocal() const {
-  const Cache& fresh = Fresh();
-  if (!fresh.inverseBuilt) {
-    cache_.worldToLocal = glm::inverse(fresh.localToWorld);
+const Mat4& Transform::InverseOfFresh() const {
+  if (!cache_.inverseBuilt) {
+    cache_.worldToLocal = glm::inverse(cache_.localToWorld);
     cache_.inverseBuilt = true;
   }
   return cache_.worldToLocal;
+}
+
+Mat4 Transform::worldToLocal() const {
+  Fresh();
+  return InverseOfFresh();
 }
 
 Vec3 Transform::position() const {
@@ -95,6 +99,17 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(Vec3 position) {
   const Transform* p = parent();
   localPosition = p ? p->InverseTransformPoint(position) : position;
+}
+
+void Transform::Translate(Vec3 worldOffset) {
+  const Transform* p = parent();
+  if (!p) {
+    localPosition = localPosition + worldOffset;
+    return;
+  }
+  const Vec3 world = Vec3(p->localToWorld() * Vec4(localPosition, 1.0f)) + worldOffset;
+  // Nothing has changed since the line above: the parent's inverse needs no second check.
+  localPosition = Vec3(p->InverseOfFresh() * Vec4(world, 1.0f));
 }
 
 Quat Transform::rotation() const {

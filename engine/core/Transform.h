@@ -50,7 +50,8 @@ class Transform {
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const;
 
-  void Translate(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
+  // SetPosition(position() + worldOffset), the parent's chain checked once.
+  void Translate(Vec3 worldOffset);
   // Turns about the object's own axes by Euler degrees.
   void Rotate(Vec3 degrees) { localRotation = localRotation * FromEuler(degrees); }
   void LookAt(Vec3 worldTarget, Vec3 worldUp = kUp);
@@ -89,6 +90,8 @@ class Transform {
   bool MatchesLocal() const;
   const Cache& Fresh() const;
   void Rebuild(const Transform* parent) const;
+  // The inverse of a cache just checked by Fresh.
+  const Mat4& InverseOfFresh() const;
   const Turn& FreshTurn() const;
 
   SceneObject* owner_;

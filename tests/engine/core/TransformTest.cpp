@@ -187,6 +187,26 @@ TEST(CachedWorldValues, EqualTheComposedChainBitForBitAfterEveryChange) {
   }
 }
 
+TEST(CachedWorldValues, TranslateIsSetPositionOfPositionPlusTheOffsetBitForBit) {
+  World world;
+  SceneObject& parent = world.CreateObject("Parent");
+  parent.transform().localPosition = {3, 1, -2};
+  parent.transform().SetLocalEulerAngles({10, 70, 20});
+  parent.transform().localScale = {2, 1, 0.5f};
+  SceneObject& child = world.CreateObject("Child", &parent);
+  SceneObject& other = world.CreateObject("Other", &parent);
+  for (SceneObject* object : {&child, &parent}) {
+    SCOPED_TRACE(object->name);
+    object->transform().localPosition = {0.3f, -1.7f, 2.9f};
+    other.transform().localPosition = object->transform().localPosition;
+    if (object == &parent) other.SetParent(nullptr, false);
+    const Vec3 offset{0.1f, -0.35f, 1.7f};
+    object->transform().Translate(offset);
+    other.transform().SetPosition(other.transform().position() + offset);
+    EXPECT_TRUE(SameBits(object->transform().localPosition, other.transform().localPosition));
+  }
+}
+
 struct EulerCase {
   Vec3 degrees;
   Vec3 readBack;  // in 0..360 and the angles the convention picks
