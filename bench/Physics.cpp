@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBroadphase.h"
 
 namespace {
 
@@ -111,6 +112,58 @@ BENCHMARK(TriggerField)
     ->Args({5000, 2, 0, 0})
     ->Args({5000, 1, 1, 0})
     ->Args({50000, 1, 1, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The pair search alone under the same field as TriggerField (not fixed): every box reported
+// moved, then one search. Beside TriggerField it tells what of a step is the search's (filing,
+// sorting, sweeping) and what is the service's gathering of poses.
+void SearchField(benchmark::State& state) {
+  const auto boxes = static_cast<std::uint32_t>(state.range(0));
+  const float side = 1000.0f * std::sqrt(static_cast<float>(boxes) / 5000.0f);
+  std::mt19937 random(20240611u);
+  std::uniform_real_distribution<float> across(0.0f, side), up(0.0f, 16.0f);
+  std::uniform_int_distribution<int> phase(0, kTurnSteps - 1);
+  std::vector<Vec3> homes;
+  std::vector<int> phases;
+  zarq::Broadphase search;
+  search.Reserve(boxes);
+  for (std::uint32_t i = 0; i < boxes; ++i) {
+    const float x = across(random), y = up(random), z = across(random);
+    homes.emplace_back(x, y, z);
+    phases.push_back(phase(random));
+    search.Added(i);
+  }
+  Vec3 circle[kTurnSteps];
+  for (int k = 0; k < kTurnSteps; ++k) {
+    const double angle = 2.0 * 3.14159265358979323846 * k / kTurnSteps;
+    circle[k] = Vec3(2.0 * std::cos(angle), 0.0, 2.0 * std::sin(angle));
+  }
+  std::vector<zarq::ProxyPair> pairs;
+  long step = 0;
+  auto moveAndSearch = [&] {
+    for (std::uint32_t i = 0; i < boxes; ++i) {
+      const Vec3 at = homes[i] + circle[(phases[i] + step) % kTurnSteps];
+      search.Place(i, zarq::Bounds{at - Vec3(1.0f), at + Vec3(1.0f)}, zarq::kRoleTrigger);
+    }
+    search.FindPairs(pairs);
+    ++step;
+  };
+  for (int i = 0; i < 2 * kTurnSteps; ++i) moveAndSearch();
+  double found = 0;
+  for (auto _ : state) {
+    moveAndSearch();
+    found += static_cast<double>(pairs.size());
+  }
+  const auto steps = static_cast<double>(state.iterations());
+  state.counters["pairs"] = found / steps;
+  state.counters["per box"] =
+      benchmark::Counter(boxes * steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(SearchField)
+    ->ArgName("boxes")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
     ->Unit(benchmark::kMicrosecond);
 
 // A stage of a level shown for the first time mid-game: its colliders join the service in a

@@ -20,6 +20,7 @@
 #include "app/Platform.h"
 #include "app/Sim.h"
 #include "bench/AllocationCounter.h"
+#include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/SettingsStore.h"
 #include "level/GameManager.h"
@@ -42,6 +43,8 @@ struct Played {
   long frames = 0;  // counted
   std::size_t allocations = 0;
   double seconds = 0.0;  // of the counted frames
+  // Scene references still unfound as the level ends: every spawn looks for each of them again.
+  std::size_t pendingFinds = 0;
 };
 
 // Plays the level at `place` (from 1) of the shipped order with `events`.
@@ -76,6 +79,7 @@ Played Play(int place, const std::vector<zarq::ScriptEvent>& events) {
     zarq::bench::TraceRunEnd(!ended);
     if (ended) {
       played.ended = true;
+      played.pendingFinds = world->service<zarq::Resources>().pendingFindCount();
       break;
     }
     played.allocations += made;
@@ -114,6 +118,7 @@ void BM_LevelPlayedThrough(benchmark::State& state) {
   state.counters["allocs/frame"] = static_cast<double>(played.allocations) / frames;
   state.counters["allocs"] = static_cast<double>(played.allocations);
   state.counters["us/frame"] = played.seconds * 1e6 / frames;
+  state.counters["pending finds"] = static_cast<double>(played.pendingFinds);
 }
 BENCHMARK(BM_LevelPlayedThrough)
     ->ArgName("level")

@@ -16,6 +16,12 @@ void Flicker::Describe(TypeBuilder<Flicker>& type) {
 }
 ZARQ_REGISTER(Flicker);
 
+void Flicker::OnStart() {
+  // Made and dropped unstarted: the routine pool takes room for its frame as the level loads,
+  // not when it first runs mid-level.
+  [[maybe_unused]] const Routine unstarted = RemoveBodyIE(0.0f);
+}
+
 void Flicker::RemoveBody(float delay) {
   StartRoutine(RemoveBodyIE(delay));
 }

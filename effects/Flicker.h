@@ -13,6 +13,7 @@ class Flicker : public Component {
 
   // Starts the sinking `delay` game seconds from now; a dying zombie waits 1.5.
   void RemoveBody(float delay);
+  void OnStart() override;
   static void Describe(TypeBuilder<Flicker>& type);
 
  private:

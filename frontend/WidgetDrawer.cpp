@@ -205,17 +205,22 @@ void DrawLabels(ImDrawList& list, const SceneFrame& scene, PixelSize drawable, c
 
 // The engine's widgets, back to front, each where the engine's own layout (the one its tap
 // hit test uses) puts it.
-void DrawWidgets(const UserInterface& ui, ImDrawList& list, const ToImGui& to, ImFont* font) {
-  for (const SceneObject* object : ui.DrawOrder()) {
+void DrawWidgets(const UserInterface& ui, std::vector<SceneObject*>& order, ImDrawList& list,
+                 const ToImGui& to, ImFont* font) {
+  ui.DrawOrder(order);
+  for (const SceneObject* object : order) {
     const float alpha = UserInterface::AlphaOf(*object);
     const UICanvas* canvas = UserInterface::CanvasOf(*object);
     const std::optional<ScreenRect> rect = ui.RectOnScreen(*object);
     if (alpha <= 0.0f || !canvas || !rect) continue;
     const float scale = PixelsPerReference(ui, *canvas, *rect, *object);
-    for (const UIImage* image : object->GetComponents<UIImage>())
-      if (image->enabled()) DrawImage(list, *image, *rect, alpha, scale, to, font);
-    for (const UIText* text : object->GetComponents<UIText>())
-      if (text->enabled()) DrawText(list, *text, *rect, alpha, scale, to, font);
+    for (const auto& component : object->components())
+      if (const auto* image = dynamic_cast<const UIImage*>(component.get());
+          image && image->enabled())
+        DrawImage(list, *image, *rect, alpha, scale, to, font);
+    for (const auto& component : object->components())
+      if (const auto* text = dynamic_cast<const UIText*>(component.get()); text && text->enabled())
+        DrawText(list, *text, *rect, alpha, scale, to, font);
   }
 }
 
@@ -258,7 +263,7 @@ void WidgetDrawer::Draw(const World& world, const SceneFrame& scene, const Windo
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   if (scene.hasCamera) DrawLabels(list, scene, drawable, to, font_);
   if (const UserInterface* ui = world.FindService<UserInterface>())
-    DrawWidgets(*ui, list, to, font_);
+    DrawWidgets(*ui, order_, list, to, font_);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

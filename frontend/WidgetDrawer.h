@@ -5,6 +5,7 @@
 // OpenGL backends; needs the window's current GL context for its whole life.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "frontend/SceneFrame.h"
@@ -28,6 +29,7 @@ class WidgetDrawer {
   WidgetDrawer() = default;
 
   ImFont* font_ = nullptr;
+  std::vector<SceneObject*> order_;  // the widgets of the frame, kept from frame to frame
   bool sdlBackend_ = false;
   bool glBackend_ = false;
 };

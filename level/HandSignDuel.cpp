@@ -48,6 +48,10 @@ void HandSignDuel::OnCreated() {
 void HandSignDuel::OnStart() {
   if (!_gameManager) _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   StartRoutine(OpenChoiceIE());
+  // Made and dropped unstarted: the routine pool takes room for its frame as the level loads,
+  // not when it first runs mid-level.
+  { [[maybe_unused]] const Routine unstarted = StrikeIE(); }
+  { [[maybe_unused]] const Routine unstarted = HairCutIE(); }
 }
 
 // The level fades in first; then the opponent shows and the three signs are offered.

@@ -26,6 +26,9 @@ void UFOCollisionChecker::OnStart() {
   _gameManager = Ref<GameManager>(world().FindFirst<GameManager>());
   _X1X2GameController = Ref<X1X2GameController>(world().FindFirst<X1X2GameController>());
   if (!rb) rb = Ref<RigidBody>(GetComponent<RigidBody>());
+  // Made and dropped unstarted: the routine pool takes room for its frame as the level loads,
+  // not when it first runs mid-level.
+  [[maybe_unused]] const Routine unstarted = Die();
 }
 
 void UFOCollisionChecker::OnTriggerEntered(Collider& other) {

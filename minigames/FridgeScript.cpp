@@ -139,6 +139,7 @@ void FridgeScript::Setup(GameManager* gameManagerLocal) {
   }
   addNewMilk = false;
   wrongClohes = false;
+  KeepSpawnsReady();
   StartRoutine(AddNewMilk());
 }
 

@@ -167,6 +167,7 @@ class FridgeScript : public Component {
   void PlaceOnHolder(const RaycastHit& hit);
   void PlaceOnItem(const RaycastHit& hit);
   void Remove(SceneObject& item);
+  void KeepSpawnsReady();
   SceneObject* SpawnMarker(Vec3 position, SceneObject* parent);
   void SpawnStep();
   SceneObject* CreateItem(int kind, SceneObject& target);

@@ -16,6 +16,7 @@
 #include "minigames/L4Controller.h"
 #include "minigames/ObjectManager.h"
 #include "minigames/StatuCheck.h"
+#include "minigames/WardrobeTags.h"
 #include "ui/UIManager.h"
 
 namespace zarq {
@@ -30,6 +31,10 @@ constexpr std::size_t kStackGroup = 4;  // the child of a compartment that new s
 constexpr int kMostCountedBelts = 12;
 constexpr int kMostCountedHandbags = 8;
 constexpr int kDressesBeforeTheLast = 4;
+// Copies built with the level, so that placing allocates nothing: a marker for every frame of
+// about seventeen seconds of holding, and eight seconds of one kind's items.
+constexpr std::size_t kKeptMarkers = 1024;
+constexpr std::size_t kKeptItemsOfAKind = 40;
 
 // A remainder with the sign of the dividend goes back to the step below when it is at most
 // half a step, else on to the next: negative coordinates always go toward zero.
@@ -54,6 +59,38 @@ void Erase(std::vector<Ref<SceneObject>>& list, const SceneObject& item) {
 
 Vec3 FridgeScript::SnapToGrid(Vec3 local) {
   return Vec3(Snap(local.x, kWidthStep), kFloorHeight, Snap(local.z, kDepthStep));
+}
+
+// The templates are read and copies of them built as the level loads, not at the first
+// placement; the compartments, where markers and items end up, take room for them too.
+void FridgeScript::KeepSpawnsReady() {
+  Resources& resources = world().service<Resources>();
+  std::size_t kept = 0;
+  if (const SceneObject* marker = Empty.empty() ? nullptr : resources.LoadTemplate(Empty)) {
+    resources.KeepCopies(*marker, kKeptMarkers);
+    kept += kKeptMarkers;
+  }
+  std::size_t items = 0;
+  for (const std::string& path : clothesPrefab)
+    if (const SceneObject* item = path.empty() ? nullptr : resources.LoadTemplate(path)) {
+      resources.KeepCopies(*item, kKeptItemsOfAKind);
+      items += kKeptItemsOfAKind;
+    }
+  kept += items;
+  lateObject.reserve(lateObject.size() + items);
+  newaddedObject.reserve(newaddedObject.size() + items);
+  // A holder takes each item for a moment, a compartment's stack group each stacked one.
+  for (const BoxCollider* collider : world().FindAll<BoxCollider>(true)) {
+    SceneObject& holder = collider->object();
+    if (holder.tag != wardrobe::Holder || !holder.parent()) continue;
+    holder.ReserveChildren(holder.children().size() + 1);
+    SceneObject& compartment = *holder.parent();
+    compartment.ReserveChildren(compartment.children().size() + kept);
+    if (compartment.children().size() > kStackGroup) {
+      SceneObject& group = *compartment.children()[kStackGroup];
+      group.ReserveChildren(group.children().size() + 1);
+    }
+  }
 }
 
 SceneObject* FridgeScript::SpawnMarker(Vec3 position, SceneObject* parent) {

@@ -283,16 +283,15 @@ void FridgeScript::ToggleDrawer(SceneObject* drawer) {
     CloseDrawer(drawer, nullptr);
     return;
   }
-  Ref<SceneObject> target(drawer);
+  // A step runs only while its tween's object is there: the drawer's bare pointer is enough.
   world()
       .service<Tweens>()
       .MoveLocal(*drawer, Axis::Z, kDrawerOut, 1.0f)
-      .OnComplete(*this, [=, this] {
-        if (!target) return;
-        const float yaw = target->transform().localEulerAngles().y;
+      .OnComplete(*this, [this, drawer] {
+        const float yaw = drawer->transform().localEulerAngles().y;
         world()
             .service<Tweens>()
-            .RotateLocal(*target, Vec3(0.0f, yaw, kTilt), 0.5f)
+            .RotateLocal(*drawer, Vec3(0.0f, yaw, kTilt), 0.5f)
             .OnComplete(*this, [this] { SetSharedOpen(true); });
       });
 }
@@ -329,25 +328,24 @@ void FridgeScript::ToggleGroundDrawer(SceneObject* drawer, void (GameManager::*o
 
 void FridgeScript::InsScaleCollect(SceneObject* scaleObject) {
   if (!scaleObject) return;
-  Ref<SceneObject> target(scaleObject);
+  // The step runs only while its tween's object is there: the bare pointer is enough, and a
+  // step that small is kept without an allocation.
   world()
       .service<Tweens>()
       .ScaleLocal(*scaleObject, scaleObject->transform().localScale * kPulse, 0.1f)
-      .OnComplete(*this, [=, this] {
-        if (target)
-          world().service<Tweens>().ScaleLocal(*target, target->transform().localScale / kPulse,
-                                               0.1f);
+      .OnComplete(*this, [this, scaleObject] {
+        world().service<Tweens>().ScaleLocal(*scaleObject,
+                                             scaleObject->transform().localScale / kPulse, 0.1f);
       });
 }
 
 void FridgeScript::ScaleCollect(SceneObject* scaleObject) {
   if (!scaleObject) return;
-  Ref<SceneObject> target(scaleObject);
   world()
       .service<Tweens>()
       .ScaleLocal(*scaleObject, Vec3(11.5f), 0.2f)
-      .OnComplete(*this, [=, this] {
-        if (target) world().service<Tweens>().ScaleLocal(*target, Vec3(10.0f), 0.2f);
+      .OnComplete(*this, [this, scaleObject] {
+        world().service<Tweens>().ScaleLocal(*scaleObject, Vec3(10.0f), 0.2f);
       });
 }
 

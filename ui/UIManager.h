@@ -187,6 +187,7 @@ class UIManager : public Component {
   // Quiz and duel.
   const Country* QuizCountry() const;
   void FillQuestionPanel(std::size_t panel, const Country& country);
+  void KeepRoomForQuestions();
   void AnswerQuestion(bool leftChosen, bool rightIsCorrect);
   Routine NextQuestionIE(Ref<GameManager> level);
   void ResetDuelUI();

@@ -57,9 +57,33 @@ void UIManager::FillQuestionPanel(std::size_t panel, const Country& country) {
   Write(rightAnswerButtonText, panel, question.option2);
 }
 
+// The panels' texts take room for the longest of any country's, so that opening a panel
+// mid-level writes its texts into room they already have.
+void UIManager::KeepRoomForQuestions() {
+  if (!_zarqPrefab || !_zarqPrefab->gameConfig) return;
+  const auto reserve = [](const std::vector<Ref<UIText>>& texts, std::size_t i,
+                          std::size_t length) {
+    if (i < texts.size() && texts[i] && texts[i]->text.capacity() < length)
+      texts[i]->text.reserve(length);
+  };
+  for (const Country& country : _zarqPrefab->gameConfig->countries)
+    for (std::size_t i = 0; i < country.questions.size() && i < kQuestionsPerLevel; ++i) {
+      const Question& question = country.questions[i];
+      reserve(questionText, i, question.question.size());
+      reserve(leftAnswerButtonText, i, question.option1.size());
+      reserve(rightAnswerButtonText, i, question.option2.size());
+    }
+}
+
 void UIManager::SetQuestionUI() {
   Show(questionsPanelHolder, false);
   answerTaken_ = false;
+  KeepRoomForQuestions();
+  {
+    // Made and dropped unstarted: the routine pool takes room for its frame as the level
+    // loads, not at the first answer.
+    [[maybe_unused]] const Routine unstarted = NextQuestionIE(_gameManager);
+  }
   const Country* country = QuizCountry();
   for (std::size_t i = 0; i < kQuestionsPerLevel; ++i) {
     if (country) FillQuestionPanel(i, *country);

@@ -227,32 +227,82 @@ SceneObject& Resources::CloneStaged(const SceneObject& original, SceneObject* st
   return copy;
 }
 
+template <class Placed>
+SceneObject& Resources::SpawnPlaced(const SceneObject& original, SceneObject* parent,
+                                    const Placed& placed) {
+  SceneObject& copy = TakeCopy(original);
+  SceneObject* const roots[] = {&copy};
+  world_.GoLive(roots, parent, [&] {
+    placed(copy);
+    ResolvePendingFinds();
+  });
+  return copy;
+}
+
 SceneObject& Resources::Spawn(const SceneObject& original, SceneObject* parent,
                               bool keepWorldPose) {
-  SceneObject& copy = CloneStaged(original, nullptr);
-  if (keepWorldPose) {
-    const Vec3 position = original.transform().position();
-    const Quat rotation = original.transform().rotation();
-    world_.GoLive({&copy}, parent, [&] {
-      copy.transform().SetPosition(position);
-      copy.transform().SetRotation(rotation);
-      ResolvePendingFinds();
-    });
-  } else {
-    world_.GoLive({&copy}, parent, [&] { ResolvePendingFinds(); });
-  }
-  return copy;
+  if (!keepWorldPose) return SpawnPlaced(original, parent, [](SceneObject&) {});
+  const Vec3 position = original.transform().position();
+  const Quat rotation = original.transform().rotation();
+  return Spawn(original, position, rotation, parent);
 }
 
 SceneObject& Resources::Spawn(const SceneObject& original, Vec3 position, Quat rotation,
                               SceneObject* parent) {
-  SceneObject& copy = CloneStaged(original, nullptr);
-  world_.GoLive({&copy}, parent, [&] {
+  return SpawnPlaced(original, parent, [&](SceneObject& copy) {
     copy.transform().SetPosition(position);
     copy.transform().SetRotation(rotation);
-    ResolvePendingFinds();
   });
-  return copy;
+}
+
+void Resources::KeepCopies(const SceneObject& original, std::size_t count) {
+  auto kept = std::find_if(kept_.begin(), kept_.end(),
+                           [&](const Kept& entry) { return entry.original.get() == &original; });
+  if (kept == kept_.end()) {
+    kept_.push_back({Ref<const SceneObject>(&original), {}, World::RoomFor(original, 1)});
+    kept = std::prev(kept_.end());
+  }
+  if (kept->copies.size() >= count) return;
+  const std::size_t more = count - kept->copies.size();
+  kept->copies.reserve(count);
+  // Taken from the back: the first built goes first.
+  std::vector<Ref<SceneObject>> built;
+  built.reserve(more);
+  for (std::size_t i = 0; i < more; ++i) built.emplace_back(&CloneStaged(original, nullptr));
+  kept->copies.insert(kept->copies.begin(), built.rbegin(), built.rend());
+  TellWaiting();
+}
+
+void Resources::TellWaiting() {
+  World::ComponentRoom room;
+  for (const Kept& entry : kept_) {
+    const std::size_t copies = entry.copies.size();
+    room.all += entry.room.all * copies;
+    room.frame += entry.room.frame * copies;
+    room.physicsStep += entry.room.physicsStep * copies;
+    room.afterFrame += entry.room.afterFrame * copies;
+  }
+  world_.SetWaitingComponents(room);
+}
+
+std::size_t Resources::keptCopies(const SceneObject& original) const {
+  for (const Kept& entry : kept_)
+    if (entry.original.get() == &original) return entry.copies.size();
+  return 0;
+}
+
+SceneObject& Resources::TakeCopy(const SceneObject& original) {
+  for (Kept& entry : kept_) {
+    if (entry.original.get() != &original) continue;
+    while (!entry.copies.empty()) {
+      Ref<SceneObject> copy = entry.copies.back();
+      entry.copies.pop_back();
+      TellWaiting();
+      if (copy && !copy->live()) return *copy;
+    }
+    break;
+  }
+  return CloneStaged(original, nullptr);
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, const AssetType& type,
@@ -321,6 +371,13 @@ Asset* Resources::FindLoadedAsset(const AssetType& type) const {
 }
 
 void Resources::ReleaseUnused() {
+  std::vector<SceneObject*> unused;
+  for (Kept& entry : kept_)
+    for (const Ref<SceneObject>& copy : entry.copies)
+      if (copy && !copy->live()) unused.push_back(copy.get());
+  kept_.clear();
+  TellWaiting();
+  world_.DestroyStaged(unused);
   for (auto& [path, original] : templates_)
     if (original) world_.Destroy(*original);
   templates_.clear();

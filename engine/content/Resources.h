@@ -49,6 +49,12 @@ class Resources : public Service {
                      SceneObject* parent = nullptr);
   // A staged copy, its references re-pointed into the copy.
   SceneObject& CloneStaged(const SceneObject& original, SceneObject* stagedParent);
+  // Builds copies of `original` ahead, until `count` wait for it, so that as many spawns of it
+  // while the game plays take one instead of building it: for what a level spawns as it is
+  // played. A spawn past them builds its copy as before. They are copies of the original as it
+  // is when they are built, and go with the loaded templates (ReleaseUnused).
+  void KeepCopies(const SceneObject& original, std::size_t count);
+  std::size_t keptCopies(const SceneObject& original) const;
 
   template <class T>
   AssetRef<T> LoadAsset(std::string_view path) {
@@ -90,6 +96,18 @@ class Resources : public Service {
 
  private:
   std::shared_ptr<Asset> FindOrReadAsset(std::string_view path, std::vector<ContentError>& errors);
+  // A kept copy of `original` if one waits, else a new one.
+  SceneObject& TakeCopy(const SceneObject& original);
+  // Tells the World how many components wait in the kept copies.
+  void TellWaiting();
+  template <class Placed>
+  SceneObject& SpawnPlaced(const SceneObject& original, SceneObject* parent, const Placed& placed);
+
+  struct Kept {
+    Ref<const SceneObject> original;
+    std::vector<Ref<SceneObject>> copies;
+    World::ComponentRoom room;  // what one copy adds to the World's lists
+  };
 
   World& world_;
   std::filesystem::path root_;
@@ -99,6 +117,7 @@ class Resources : public Service {
   std::vector<std::string> assetsLoading_;
   std::vector<std::string> templatesLoading_;
   std::vector<PendingFind> pendingFinds_;
+  std::vector<Kept> kept_;
   std::vector<ContentError> warnings_;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/core/Invoke.h"
 
 #include <fmt/core.h>
+#include <array>
+#include <span>
 
 #include "engine/core/JsonParse.h"
 #include "engine/core/World.h"
@@ -95,7 +97,13 @@ bool InvokeOperation(Component& target, const Operation& operation, const nlohma
     return false;
   };
   const std::vector<OperationParam>& params = operation.params;
-  std::vector<OperationArg> values(params.size());
+  // A button's call takes its few arguments on the stack: a press makes no garbage.
+  constexpr std::size_t kArgsInPlace = 4;
+  std::array<OperationArg, kArgsInPlace> inPlace;
+  std::vector<OperationArg> many(params.size() > kArgsInPlace ? params.size() : 0);
+  const std::span<OperationArg> values =
+      params.size() > kArgsInPlace ? std::span<OperationArg>(many)
+                                   : std::span<OperationArg>(inPlace).first(params.size());
   if (params.empty()) {
     if (!arg.is_null()) return refuse("takes no argument");
   } else if (params.size() == 1) {
@@ -108,7 +116,7 @@ bool InvokeOperation(Component& target, const Operation& operation, const nlohma
       if (!Convert(arg[i], params[i], world, values[i]))
         return refuse(fmt::format("takes {} as argument {}", Expected(params[i]), i + 1));
   }
-  operation.callWith(target, values);
+  operation.callWith(target, std::span<const OperationArg>(values));
   return true;
 }
 

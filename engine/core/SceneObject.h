@@ -98,6 +98,7 @@ class SceneObject : public Referable {
   bool survives_ = false;
   bool destroyPending_ = false;
   bool doomed_ = false;
+  bool tornDown_ = false;  // its tear-down is through: the World may free it
 };
 
 }  // namespace zarq

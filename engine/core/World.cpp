@@ -45,11 +45,21 @@ void RunHooks(const std::vector<Component*>& list, HookRun TypeInfo::*run, Hook 
 
 }  // namespace
 
-World::World(std::uint64_t seed) : random_(seed), routines_(time_), calls_(time_, log_) {}
+World::World(std::uint64_t seed) : random_(seed), routines_(time_), calls_(time_, log_) {
+  // What one frame usually destroys; a bigger tear-down grows it once.
+  constexpr std::size_t kTearDownRoom = 64;
+  TearDownRoom& room = NextTearDownRoom();
+  room.roots.reserve(kTearDownRoom);
+  room.components.reserve(kTearDownRoom);
+  room.objects.reserve(kTearDownRoom);
+  destroyQueue_.reserve(kTearDownRoom);
+  componentDestroyQueue_.reserve(kTearDownRoom);
+}
 
 World::~World() {
-  std::vector<SceneObject*> liveRoots = roots_;
-  TearDown(liveRoots, {});
+  TearDownRoom& room = NextTearDownRoom();
+  room.roots = roots_;
+  TearDown(room);
   // Template originals and unfinished trees have had no hooks; they simply go.
   objects_.clear();
   services_.clear();
@@ -88,11 +98,11 @@ SceneObject& World::CreateStagedObject(std::string name, SceneObject* parent) {
 }
 
 void World::GoLive(SceneObject& root, SceneObject* parent) {
-  GoLive({&root}, parent, {});
+  SceneObject* const roots[] = {&root};
+  GoLive(roots, parent, [] {});
 }
 
-void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
-                   const std::function<void()>& beforeHooks) {
+void World::LinkLive(std::span<SceneObject* const> roots, SceneObject* parent) {
   assert((!parent || parent->live_) && "a spawned tree goes under an object in the scene");
   for (SceneObject* root : roots) {
     assert(!root->live_ && !root->parent_ && "GoLive takes the roots of staged trees");
@@ -102,15 +112,19 @@ void World::GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
       parent->children_.push_back(root);
     else
       roots_.push_back(root);
-    std::vector<SceneObject*> tree;
-    CollectPreOrder(*root, tree);
-    for (SceneObject* object : tree) {
-      object->live_ = true;
-      object->shownInHierarchy_ = false;  // so that the update below sees the change
-      for (const auto& component : object->components_) Enlist(*component);
-    }
+    EnlistTree(*root);
   }
-  if (beforeHooks) beforeHooks();
+}
+
+// Top-down, so that components are enlisted in hierarchy order.
+void World::EnlistTree(SceneObject& object) {
+  object.live_ = true;
+  object.shownInHierarchy_ = false;  // so that showing it sees the change
+  for (const auto& component : object.components_) Enlist(*component);
+  for (SceneObject* child : object.children_) EnlistTree(*child);
+}
+
+void World::ShowLinked(std::span<SceneObject* const> roots) {
   for (SceneObject* root : roots)
     if (root->live_ && !root->doomed_) UpdateShownInHierarchy(*root);
 }
@@ -120,11 +134,43 @@ void World::Enlist(Component& component) {
   if (!component.type_) component.type_ = &TypeOf<Component>();
   component.SetFlag(kExactType,
                     component.type_->cppType && typeid(component) == *component.type_->cppType);
-  allComponents_.push_back(&component);
+  // A list that grows takes room for the waiting components too.
+  const auto join = [&component](std::vector<Component*>& list, std::size_t waiting) {
+    if (list.size() == list.capacity()) list.reserve(2 * list.size() + waiting + 1);
+    list.push_back(&component);
+  };
+  join(allComponents_, waiting_.all);
   const unsigned hooks = component.type_->hooks;
-  if (hooks & kHookFrame) frameHooks_.push_back(&component);
-  if (hooks & kHookPhysicsStep) physicsHooks_.push_back(&component);
-  if (hooks & kHookAfterFrame) afterFrameHooks_.push_back(&component);
+  if (hooks & kHookFrame) join(frameHooks_, waiting_.frame);
+  if (hooks & kHookPhysicsStep) join(physicsHooks_, waiting_.physicsStep);
+  if (hooks & kHookAfterFrame) join(afterFrameHooks_, waiting_.afterFrame);
+  ReserveStartRoom();
+}
+
+World::ComponentRoom World::RoomFor(const SceneObject& staged, std::size_t count) {
+  ComponentRoom room;
+  staged.VisitTree(true, [&](const SceneObject& object) {
+    for (const auto& component : object.components()) {
+      const unsigned hooks = component->type().hooks;
+      room.all += count;
+      if (hooks & kHookFrame) room.frame += count;
+      if (hooks & kHookPhysicsStep) room.physicsStep += count;
+      if (hooks & kHookAfterFrame) room.afterFrame += count;
+    }
+    return true;
+  });
+  return room;
+}
+
+void World::SetWaitingComponents(const ComponentRoom& waiting) {
+  waiting_ = waiting;
+  const auto keep = [](auto& list, std::size_t more) {
+    if (list.capacity() < list.size() + more) list.reserve(list.size() + more);
+  };
+  keep(allComponents_, waiting.all);
+  keep(frameHooks_, waiting.frame);
+  keep(physicsHooks_, waiting.physicsStep);
+  keep(afterFrameHooks_, waiting.afterFrame);
   ReserveStartRoom();
 }
 
@@ -132,7 +178,7 @@ void World::ReserveStartRoom() {
   // Every component may wait to start at once: a stage first shown mid-run queues all of its
   // own. The room is taken as components are made, with the level; the list being run is left
   // alone while it runs (it is empty otherwise).
-  const std::size_t room = allComponents_.size();
+  const std::size_t room = allComponents_.size() + waiting_.all;
   if (startQueue_.capacity() < room) startQueue_.reserve(2 * room);
   if (startQueueRunning_.empty() && startQueueRunning_.capacity() < room)
     startQueueRunning_.reserve(2 * room);
@@ -232,7 +278,9 @@ void World::Destroy(SceneObject& object) {
     // Staged: nothing has run there, so it goes at once.
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
-    TearDown({&object}, {});
+    TearDownRoom& room = NextTearDownRoom();
+    room.roots.push_back(&object);
+    TearDown(room);
     return;
   }
   if (object.destroyPending_) return;
@@ -243,35 +291,64 @@ void World::Destroy(SceneObject& object) {
 void World::Destroy(Component& component) {
   if (component.HasFlag(kDestroyPending)) return;
   if (!component.object_->live_) {
-    TearDown({}, {&component});
+    TearDownRoom& room = NextTearDownRoom();
+    room.components.push_back(&component);
+    TearDown(room);
     return;
   }
   component.SetFlag(kDestroyPending, true);
   componentDestroyQueue_.push_back(Ref<Component>(&component));
 }
 
+void World::DestroyStaged(std::span<SceneObject* const> roots) {
+  TearDownRoom& room = NextTearDownRoom();
+  for (SceneObject* root : roots) {
+    assert(!root->live_ && "DestroyStaged takes staged trees");
+    if (root->parent_) std::erase(root->parent_->children_, root);
+    root->parent_ = nullptr;
+    room.roots.push_back(root);
+  }
+  TearDown(room);
+}
+
 void World::DestroySceneObjects() {
-  std::vector<SceneObject*> doomed;
+  TearDownRoom& room = NextTearDownRoom();
   for (SceneObject* root : roots_)
-    if (!root->survives_) doomed.push_back(root);
-  TearDown(doomed, {});
+    if (!root->survives_) room.roots.push_back(root);
+  TearDown(room);
 }
 
 void World::FlushDestruction() {
   // Hooks run here may destroy more; keep going until nothing is left.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-    std::vector<SceneObject*> roots;
-    std::vector<Component*> components;
-    for (const Ref<SceneObject>& object : std::exchange(destroyQueue_, {}))
-      if (object) roots.push_back(object.get());
-    for (const Ref<Component>& component : std::exchange(componentDestroyQueue_, {}))
-      if (component) components.push_back(component.get());
-    TearDown(std::move(roots), std::move(components));
+    TearDownRoom& room = NextTearDownRoom();
+    for (const Ref<SceneObject>& object : destroyQueue_)
+      if (object) room.roots.push_back(object.get());
+    for (const Ref<Component>& component : componentDestroyQueue_)
+      if (component) room.components.push_back(component.get());
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    TearDown(room);
   }
 }
 
-void World::TearDown(std::vector<SceneObject*> doomedRoots,
-                     std::vector<Component*> doomedComponents) {
+World::TearDownRoom& World::NextTearDownRoom() {
+  while (tearDownRoom_.size() <= tearDownDepth_) tearDownRoom_.emplace_back();
+  TearDownRoom& room = tearDownRoom_[tearDownDepth_];
+  room.roots.clear();
+  room.components.clear();
+  room.objects.clear();
+  return room;
+}
+
+void World::TearDown(TearDownRoom& room) {
+  ++tearDownDepth_;
+  struct Unnest {
+    std::size_t& depth;
+    ~Unnest() { --depth; }
+  } unnest{tearDownDepth_};
+  std::vector<SceneObject*>& doomedRoots = room.roots;
+  std::vector<Component*>& doomedComponents = room.components;
   // A root inside another doomed tree goes with that tree. Marking them first keeps this
   // linear in the number of roots: each looks only at its own ancestors.
   for (SceneObject* root : doomedRoots) root->doomed_ = true;
@@ -288,7 +365,7 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
   for (Component* component : doomedComponents)
     if (component->HasFlag(kActive)) Deactivate(*component);
 
-  std::vector<SceneObject*> objects;
+  std::vector<SceneObject*>& objects = room.objects;
   for (SceneObject* root : doomedRoots) CollectPostOrder(*root, objects);
   for (SceneObject* object : objects) {
     object->doomed_ = true;
@@ -326,7 +403,10 @@ void World::TearDown(std::vector<SceneObject*> doomedRoots,
     if (component->type_->hooks & kHookTriggerStays) --object.stayListeners_;
     std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == component; });
   }
-  std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
+  // Only this tear-down's own: one nested in a hook of another must leave the other's objects
+  // to it, as it still walks them.
+  for (SceneObject* object : objects) object->tornDown_ = true;
+  std::erase_if(objects_, [](const auto& object) { return object->tornDown_; });
 }
 
 void World::RunStarts() {
@@ -343,6 +423,9 @@ void World::RunStarts() {
     }
     startQueueRunning_.clear();
   }
+  // Components made by the hooks that ran, or kept to come later, may want more room, which
+  // the list just run could not take while it ran.
+  ReserveStartRoom();
 }
 
 void World::Step(double realDelta) {

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -87,14 +88,26 @@ class World {
   // A new object outside the scene (a template original or a tree being built): no hook runs
   // until GoLive brings its tree into the scene.
   SceneObject& CreateStagedObject(std::string name, SceneObject* parent = nullptr);
-  // Brings staged trees into the scene, under `parent` or at top level. `beforeHooks` runs
+  // Brings staged trees into the scene, under `parent` or at top level. `beforeHooks()` runs
   // once they are linked in and before any of their hooks (content resolves lookups there).
   void GoLive(SceneObject& root, SceneObject* parent = nullptr);
-  void GoLive(const std::vector<SceneObject*>& roots, SceneObject* parent,
-              const std::function<void()>& beforeHooks);
+  template <class BeforeHooks>
+  void GoLive(std::span<SceneObject* const> roots, SceneObject* parent,
+              const BeforeHooks& beforeHooks);
+  // What `count` more live copies of the staged tree would add to the lists of components.
+  struct ComponentRoom {
+    std::size_t all = 0, frame = 0, physicsStep = 0, afterFrame = 0;
+  };
+  static ComponentRoom RoomFor(const SceneObject& staged, std::size_t count);
+  // So many components wait to come live (in kept copies waiting to be spawned): the lists
+  // keep room for them on top of the live ones, whenever they grow, so that their coming
+  // allocates nothing.
+  void SetWaitingComponents(const ComponentRoom& waiting);
   // Deferred to the end of the frame; staged objects go at once.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
+  // Staged trees, all at once: cheaper than one by one.
+  void DestroyStaged(std::span<SceneObject* const> roots);
   // Destroys every live object that does not survive scene loads, at once.
   void DestroySceneObjects();
 
@@ -127,6 +140,9 @@ class World {
   friend class Component;
 
   SceneObject& MakeObject(std::string name, SceneObject* parent, bool live);
+  void LinkLive(std::span<SceneObject* const> roots, SceneObject* parent);
+  void EnlistTree(SceneObject& object);
+  void ShowLinked(std::span<SceneObject* const> roots);
   void Attached(Component& component);
   void ComponentEnabledChanged(Component& component);
   void UpdateShownInHierarchy(SceneObject& subtree);
@@ -138,7 +154,16 @@ class World {
   void ReserveStartRoom();
   void RunStarts();
   void FlushDestruction();
-  void TearDown(std::vector<SceneObject*> doomedRoots, std::vector<Component*> doomedComponents);
+  // A tear-down's lists, one set a depth of nesting (a hook run there may destroy a staged
+  // tree at once), kept from call to call so that destroying allocates nothing.
+  struct TearDownRoom {
+    std::vector<SceneObject*> roots;
+    std::vector<Component*> components;
+    std::vector<SceneObject*> objects;
+  };
+  TearDownRoom& NextTearDownRoom();
+  // Destroys the roots' trees and the components listed in `room`.
+  void TearDown(TearDownRoom& room);
   void Compact();
 
   Time time_;
@@ -159,8 +184,11 @@ class World {
   // grows.
   std::deque<std::vector<SceneObject*>> shownScratch_;
   std::size_t shownDepth_ = 0;
+  std::deque<TearDownRoom> tearDownRoom_;
+  std::size_t tearDownDepth_ = 0;
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  ComponentRoom waiting_;
   std::uint64_t nextCreationIndex_ = 1;
   bool needsCompaction_ = false;
   bool quitRequested_ = false;
@@ -193,6 +221,14 @@ S& World::service() const {
     std::abort();
   }
   return *found;
+}
+
+template <class BeforeHooks>
+void World::GoLive(std::span<SceneObject* const> roots, SceneObject* parent,
+                   const BeforeHooks& beforeHooks) {
+  LinkLive(roots, parent);
+  beforeHooks();
+  ShowLinked(roots);
 }
 
 template <class T>

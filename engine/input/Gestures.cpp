@@ -8,6 +8,14 @@
 
 namespace zarq {
 
+Gestures::Gestures() {
+  // Ten fingers, and the components of a dragged object: a touch or a drag allocates nothing.
+  constexpr std::size_t kFingers = 10;
+  constexpr std::size_t kReceivers = 16;
+  fingersDown_.reserve(kFingers);
+  receivers_.reserve(kReceivers);
+}
+
 void Gestures::Subscribe(Component& listener, GestureHandlers handlers) {
   auto made = std::make_shared<Listener>();
   made->owner = Ref<Component>(listener);
@@ -16,6 +24,9 @@ void Gestures::Subscribe(Component& listener, GestureHandlers handlers) {
                            [&](const auto& entry) { return entry->owner == &listener; });
   if (same == listeners_.end()) {
     listeners_.push_back(std::move(made));
+    // The frame's copy takes its room here, as listeners come with the level; not while it
+    // is being sent.
+    if (sending_.empty()) sending_.reserve(listeners_.capacity());
   } else {
     // The old entry may sit in a frame's list that is being sent: it must fall silent there.
     (*same)->subscribed = false;
@@ -98,13 +109,14 @@ void Gestures::SendMouse(const Input& input, const Listeners& listeners) {
 
 void Gestures::SendTouches(const Input& input, const Listeners& listeners) {
   for (const Touch& touch : input.touches()) {
-    const bool wasDown = fingersDown_.contains(touch.fingerId);
+    const bool wasDown =
+        std::find(fingersDown_.begin(), fingersDown_.end(), touch.fingerId) != fingersDown_.end();
     switch (touch.phase) {
       case TouchPhase::Began:
         // Lifted and put down again between two frames.
         if (wasDown)
           Broadcast(listeners, &GestureHandlers::touchUp, InPhase(touch, TouchPhase::Ended));
-        fingersDown_.insert(touch.fingerId);
+        if (!wasDown) fingersDown_.push_back(touch.fingerId);
         Broadcast(listeners, &GestureHandlers::touchDown, touch);
         break;
       case TouchPhase::Moved:
@@ -112,14 +124,14 @@ void Gestures::SendTouches(const Input& input, const Listeners& listeners) {
         if (wasDown) {
           Broadcast(listeners, &GestureHandlers::touchHeld, touch);
         } else {
-          fingersDown_.insert(touch.fingerId);
+          fingersDown_.push_back(touch.fingerId);
           Broadcast(listeners, &GestureHandlers::touchDown, InPhase(touch, TouchPhase::Began));
         }
         break;
       case TouchPhase::Ended:
         if (!wasDown)
           Broadcast(listeners, &GestureHandlers::touchDown, InPhase(touch, TouchPhase::Began));
-        fingersDown_.erase(touch.fingerId);
+        std::erase(fingersDown_, touch.fingerId);
         Broadcast(listeners, &GestureHandlers::touchUp, touch);
         break;
     }

@@ -21,7 +21,6 @@
 // it leaves the rectangle.
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -55,6 +54,7 @@ struct GestureHandlers {
 
 class Gestures {
  public:
+  Gestures();
   void Subscribe(Component& listener, GestureHandlers handlers);
   void Unsubscribe(Component& listener);
   bool IsSubscribed(const Component& listener) const;
@@ -92,7 +92,7 @@ class Gestures {
   Listeners sending_;
   std::vector<Ref<Component>> receivers_;
   bool mouseDown_ = false;
-  std::set<int> fingersDown_;
+  std::vector<int> fingersDown_;  // a few at most: a list, with room taken at the start
   std::vector<DragArea> dragAreas_;
   Ref<SceneObject> dragged_;
 };

@@ -172,10 +172,23 @@ float Input::KeyAxis(std::string_view positive, std::string_view positiveToo,
   return up - down;
 }
 
-// Room for the on-screen sticks of a level: one shown mid-run allocates nothing.
+// Room for the on-screen sticks of a level: one shown mid-run allocates nothing. The same for
+// the fingers, the frame's events and keys, and the entries of the named axes and of the keys
+// that steer them: their first use mid-level finds them there (an absent one reads 0 or up, as
+// these do).
 Input::Input() {
   constexpr std::size_t kStickRoom = 4;
+  constexpr std::size_t kFingers = 10;
+  constexpr std::size_t kEventRoom = 64;
   axisSticks_.reserve(kStickRoom);
+  touches_.reserve(kFingers);
+  fingersCaught_.reserve(kFingers);
+  queued_.reserve(kEventRoom);
+  keysPressed_.reserve(kFingers);
+  keysReleased_.reserve(kFingers);
+  for (const char* axis : {"Horizontal", "Vertical"}) axes_.emplace(axis, 0.0f);
+  for (const char* key : {"Right", "D", "Left", "A", "Up", "W", "Down", "S"})
+    keysHeld_.emplace(key, false);
 }
 
 void Input::AddAxisStick(Joystick& stick) {

@@ -173,6 +173,8 @@ void Physics::MakeRoom(const World& world) {
   roles_.reserve(room);
   aligned_.reserve(room);
   changed_.reserve(room);
+  steady_.reserve(room);
+  before_.reserve(room);
   groups_.reserve(room);
   broadphase_.Reserve(room);
 }
@@ -189,6 +191,8 @@ void Physics::Join(Collider& collider) {
   roles_.push_back(kRoleNone);
   aligned_.push_back(0);
   changed_.push_back(1);
+  steady_.push_back(0);
+  before_.emplace_back();
   groups_.push_back(nullptr);
 }
 
@@ -236,6 +240,8 @@ void Physics::Leave(Collider& collider) {
     roles_[proxy] = roles_[last];
     aligned_[proxy] = aligned_[last];
     changed_[proxy] = changed_[last];
+    steady_[proxy] = steady_[last];
+    before_[proxy] = before_[last];
     groups_[proxy] = groups_[last];
     proxies_[proxy].collider->registration_.proxy = proxy;
     const auto moved = static_cast<std::uint32_t>(last), to = static_cast<std::uint32_t>(proxy);
@@ -250,6 +256,8 @@ void Physics::Leave(Collider& collider) {
   roles_.pop_back();
   aligned_.pop_back();
   changed_.pop_back();
+  steady_.pop_back();
+  before_.pop_back();
   groups_.pop_back();
   collider.registration_.proxy = -1;
   Link(collider, nullptr);
@@ -322,61 +330,97 @@ void Physics::MoveBodies(float step) {
 namespace {
 
 bool Unturned(const Quat& rotation) {
-  // Not short-circuited: one branch on the whole answer rather than one on each part.
-  return (rotation.x == 0.0f) & (rotation.y == 0.0f) & (rotation.z == 0.0f) & (rotation.w == 1.0f);
+  // Four lanes at once, one branch on the whole answer. Equal as floats: -0 is unturned too.
+  using Float4 = broadphase::Float4;
+  static_assert(sizeof(Quat) == sizeof(Float4), "x, y, z, w, as floats");
+  Float4 lanes;
+  std::memcpy(&lanes, &rotation, sizeof lanes);
+  const broadphase::Int4 same = lanes == Float4{0.0f, 0.0f, 0.0f, 1.0f};
+  std::uint64_t halves[2];
+  std::memcpy(halves, &same, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
 }
 
-}  // namespace
+// Without a branch on each sign, as the placing loop needs it.
+Vec3 Magnitude(Vec3 v) {
+  return Vec3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
+}
 
-// Inlined into the placing loop, where they are most of the work.
-[[gnu::always_inline]] inline bool Physics::Place(std::uint32_t proxy, const AlignedBox& box,
-                                                  std::uint8_t role) {
-  // An unturned box keeps only its centre and half size, and its bounds follow from them: a
-  // still one writes nothing, and the pair search keeps what it was last told. The bounds go
-  // from the new box, not read back from the one just stored, which would wait for the store.
-  const bool moved = !aligned_[proxy] || !SameBox(box, boxes_[proxy]);
+using Float4 = broadphase::Float4;
+using Int4 = broadphase::Int4;
+
+Float4 Lanes(const Vec3& v) {
+  return Float4{v.x, v.y, v.z, 0.0f};
+}
+
+// The placing loop's box, four lanes at once: the same values, bit for bit, as AlignedBoxOf's.
+struct BoxLanes {
+  Float4 center;
+  Float4 half;
+};
+
+[[gnu::always_inline]] inline BoxLanes BoxLanesOf(const BoxCollider& box,
+                                                  const Transform& transform) {
+  constexpr Int4 kMagnitude{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+  const Float4 scale = Lanes(transform.localScale);
+  const Float4 size =
+      std::bit_cast<Float4>(std::bit_cast<Int4>(scale * Lanes(box.size)) & kMagnitude);
+  return {Lanes(transform.localPosition) + scale * Lanes(box.center),
+          size * Float4{0.5f, 0.5f, 0.5f, 0.5f}};
+}
+
+// Keeps a box's lanes as its centre and half size, and tells whether they moved.
+// A moved box's last place goes to `before`.
+[[gnu::always_inline]] inline bool Keep(const BoxLanes& box, AlignedBox& kept, AlignedBox& before,
+                                        std::uint8_t& aligned) {
+  const Int4 differ = (std::bit_cast<Int4>(box.center) ^ std::bit_cast<Int4>(Lanes(kept.center))) |
+                      (std::bit_cast<Int4>(box.half) ^ std::bit_cast<Int4>(Lanes(kept.half)));
+  std::uint64_t halves[2];
+  std::memcpy(halves, &differ, sizeof halves);
+  const bool moved = !aligned || (halves[0] | halves[1]) != 0;
   if (moved) {
-    boxes_[proxy] = box;
-    aligned_[proxy] = 1;
-    broadphase_.Place(proxy, box.bounds(), role);
-  } else if (role != roles_[proxy]) {
-    broadphase_.SetRole(proxy, role);
+    if (aligned) before = kept;
+    kept = AlignedBox{Vec3(box.center[0], box.center[1], box.center[2]),
+                      Vec3(box.half[0], box.half[1], box.half[2])};
+    aligned = 1;
   }
   return moved;
 }
 
-[[gnu::always_inline]] inline bool Physics::PlaceTopLevelBox(std::uint32_t proxy,
-                                                             const BoxCollider& box,
-                                                             const Transform& transform,
-                                                             std::uint8_t role) {
-  if (!Unturned(transform.localRotation))
-    return Place(proxy, box,
-                 Pose{transform.localPosition, transform.localRotation, transform.localScale},
-                 role);
-  const Vec3 scale = transform.localScale;
-  return Place(
-      proxy,
-      AlignedBox{transform.localPosition + scale * box.center, glm::abs(scale * box.size) * 0.5f},
-      role);
+AlignedBox AlignedBoxOf(const BoxCollider& box, Vec3 position, Vec3 scale) {
+  return AlignedBox{position + scale * box.center, Magnitude(scale * box.size) * 0.5f};
 }
 
-bool Physics::Place(std::uint32_t proxy, const Collider& collider, const Pose& pose,
-                    std::uint8_t role) {
+// Keeps an unturned box's centre and half size, and tells whether they moved: the bounds
+// follow from them, so a still one writes nothing, and the pair search keeps what it was last
+// told.
+[[gnu::always_inline]] inline bool Keep(const AlignedBox& box, AlignedBox& kept, AlignedBox& before,
+                                        std::uint8_t& aligned) {
+  const bool moved = !aligned || !SameBox(box, kept);
+  if (moved) {
+    if (aligned) before = kept;
+    kept = box;
+    aligned = 1;
+  }
+  return moved;
+}
+
+}  // namespace
+
+bool Physics::PlaceShape(std::uint32_t proxy, const Collider& collider, const Pose& pose,
+                         Bounds& bounds) {
   if (collider.kind() == ShapeKind::Box && Unturned(pose.rotation)) {
-    const auto& box = static_cast<const BoxCollider&>(collider);
-    return Place(
-        proxy,
-        AlignedBox{pose.position + pose.scale * box.center, glm::abs(pose.scale * box.size) * 0.5f},
-        role);
+    const AlignedBox box =
+        AlignedBoxOf(static_cast<const BoxCollider&>(collider), pose.position, pose.scale);
+    bounds = box.bounds();
+    return Keep(box, boxes_[proxy], before_[proxy], aligned_[proxy]);
   }
   const WorldShape shape = collider.worldShape(pose);
   const bool moved = aligned_[proxy] || !SameShape(shape, shapes_[proxy]);
   if (moved) {
     shapes_[proxy] = shape;
     aligned_[proxy] = 0;
-    broadphase_.Place(proxy, BoundsOf(shape), role);
-  } else if (role != roles_[proxy]) {
-    broadphase_.SetRole(proxy, role);
+    bounds = BoundsOf(shape);
   }
   return moved;
 }
@@ -385,41 +429,72 @@ void Physics::PlaceColliders() {
   // The colliders and their objects are all over the heap: fetch a few ahead.
   constexpr std::size_t kAhead = 16;
   const std::size_t count = proxies_.size();
+  // In locals: every byte stored below might otherwise be any member, each read again for
+  // every collider.
+  const Proxy* const proxies = proxies_.data();
+  AlignedBox* const boxes = boxes_.data();
+  std::uint8_t* const roles = roles_.data();
+  std::uint8_t* const aligned = aligned_.data();
+  std::uint8_t* const changed = changed_.data();
+  const void** const groups = groups_.data();
+  std::uint8_t* const steady = steady_.data();
+  AlignedBox* const before = before_.data();
+  Broadphase::Batch search(broadphase_);
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(proxies_[i + 2 * kAhead].collider);
+      const char* ahead = reinterpret_cast<const char*>(proxies[i + 2 * kAhead].collider);
       __builtin_prefetch(ahead);
       __builtin_prefetch(ahead + 64);
     }
     if (i + kAhead < count) {
-      broadphase_.Prefetch(static_cast<std::uint32_t>(i + kAhead));
-      const Transform& ahead = proxies_[i + kAhead].object->transform();
+      search.Prefetch(static_cast<std::uint32_t>(i + kAhead));
+      const Transform& ahead = proxies[i + kAhead].object->transform();
       __builtin_prefetch(&ahead.localPosition);
       __builtin_prefetch(&ahead.localScale);
     }
-    const Collider& collider = *proxies_[i].collider;
+    const auto proxy = static_cast<std::uint32_t>(i);
+    const Collider& collider = *proxies[i].collider;
     if (!collider.isActive()) {
-      changed_[i] = roles_[i] != kRoleNone;
-      if (changed_[i]) broadphase_.SetRole(i, kRoleNone);
-      roles_[i] = kRoleNone;
+      steady[i] = 0;
+      changed[i] = roles[i] != kRoleNone;
+      if (changed[i]) search.SetRole(proxy, kRoleNone);
+      roles[i] = kRoleNone;
       continue;
     }
-    // Top-level boxes are most of a scene; they take the short way, read straight from their
-    // transform rather than through a pose in memory.
-    const SceneObject& object = *proxies_[i].object;
+    const SceneObject& object = *proxies[i].object;
+    const bool wasAligned = aligned[i];
     const RigidBody* body = collider.registration_.body;
     const bool moving = body && body->isActive() && !body->isKinematic;
     const std::uint8_t role = collider.isTrigger ? kRoleTrigger
                               : moving           ? kRoleMovingSolid
                                                  : kRoleStillSolid;
-    const bool moved = !object.parent() && collider.kind() == ShapeKind::Box
-                           ? PlaceTopLevelBox(i, static_cast<const BoxCollider&>(collider),
-                                              object.transform(), role)
-                           : Place(i, collider, WorldPose(object), role);
+    // Top-level unturned boxes are most of a scene; they take the short way, read straight
+    // from their transform rather than through a pose in memory.
+    const Transform& transform = object.transform();
+    bool moved;
+    if (!object.parent() && collider.kind() == ShapeKind::Box &&
+        Unturned(transform.localRotation)) {
+      // The bounds go from the new box, not read back from the one just stored, which would
+      // wait for the store.
+      const BoxLanes box = BoxLanesOf(static_cast<const BoxCollider&>(collider), transform);
+      moved = Keep(box, boxes[i], before[i], aligned[i]);
+      if (moved) search.PlaceBox(proxy, box.center, box.half, role);
+    } else {
+      const bool topLevelBox = !object.parent() && collider.kind() == ShapeKind::Box;
+      Bounds bounds;
+      moved = PlaceShape(
+          proxy, collider,
+          topLevelBox ? Pose{transform.localPosition, transform.localRotation, transform.localScale}
+                      : WorldPose(object),
+          bounds);
+      if (moved) search.Place(proxy, bounds, role);
+    }
+    if (!moved && role != roles[i]) search.SetRole(proxy, role);
     const void* group = body ? static_cast<const void*>(body) : &object;
-    changed_[i] = role != roles_[i] || group != groups_[i] || moved;
-    roles_[i] = role;
-    groups_[i] = group;
+    changed[i] = role != roles[i] || group != groups[i] || moved;
+    steady[i] = wasAligned && aligned[i] && role == roles[i] && group == groups[i];
+    roles[i] = role;
+    groups[i] = group;
   }
 }
 
@@ -432,6 +507,12 @@ void Physics::TestPairs() {
     const bool trigger = (roles_[first] | roles_[second]) & kRoleTrigger;
     // Kept from the last step's list below.
     if (trigger && !changed_[first] && !changed_[second]) continue;
+    // Two steady boxes are in last step's list exactly when they overlapped where they were
+    // (the test is a function of the two boxes, and the search returned every pair whose bounds
+    // met): those are tested again there, in place, and need no sorting.
+    if (trigger && steady_[first] && steady_[second] &&
+        OverlapAligned(BoxBefore(first), BoxBefore(second)))
+      continue;
     const std::uint64_t key = KeyOf(proxies_[first].number, proxies_[second].number);
     if (trigger) {
       // Unturned boxes, most of a pile, inline; the rest by shape.
@@ -451,16 +532,6 @@ void Physics::TestPairs() {
   SortByKey(touches_, touchScratch_, order_, orderScratch_);
   // Only the pairs with a moved side need ordering; the kept ones are in order already.
   OrderByKey(fresh_, order_, orderScratch_);
-  found_.clear();
-  const std::uint64_t* next = order_.data();
-  const std::uint64_t* const end = next + order_.size();
-  for (const Pair& pair : pairs_) {
-    if (changed_[pair.lowProxy] || changed_[pair.highProxy]) continue;
-    for (; next != end && fresh_[*next & 0xffffffffu].key < pair.key; ++next)
-      found_.push_back(fresh_[*next & 0xffffffffu]);
-    found_.push_back(pair);
-  }
-  for (; next != end; ++next) found_.push_back(fresh_[*next & 0xffffffffu]);
 }
 
 WorldShape Physics::ShapeOf(std::uint32_t proxy) const {
@@ -514,20 +585,34 @@ void Physics::PushOut() {
 }
 
 void Physics::CollectEvents() {
-  std::size_t was = 0, now = 0;
-  while (was < pairs_.size() || now < found_.size()) {
-    if (now == found_.size() || (was < pairs_.size() && pairs_[was].key < found_[now].key)) {
-      events_.push_back({EventKind::Left, false, false, pairs_[was].low, pairs_[was].high});
-      ++was;
-    } else if (was == pairs_.size() || found_[now].key < pairs_[was].key) {
-      events_.push_back({EventKind::Entered, false, false, found_[now].low, found_[now].high});
-      ++now;
+  // Last step's list and this step's re-tested and new pairs, both by key, merged into this
+  // step's list and its events at once.
+  auto event = [this](EventKind kind, const Pair& pair) {
+    events_.push_back({kind, false, false, pair.low, pair.high});
+  };
+  auto take = [&](const Pair& pair, EventKind kind) {
+    found_.push_back(pair);
+    event(kind, pair);
+  };
+  found_.clear();
+  const std::uint64_t* next = order_.data();
+  const std::uint64_t* const end = next + order_.size();
+  auto fresh = [&]() -> const Pair& { return fresh_[*next & 0xffffffffu]; };
+  for (const Pair& pair : pairs_) {
+    for (; next != end && fresh().key < pair.key; ++next) take(fresh(), EventKind::Entered);
+    const std::uint32_t low = pair.lowProxy, high = pair.highProxy;
+    const bool kept = (!changed_[low] && !changed_[high]) ||
+                      (steady_[low] && steady_[high] && OverlapAligned(boxes_[low], boxes_[high]));
+    if (kept) {
+      take(pair, EventKind::Stays);
+    } else if (next != end && fresh().key == pair.key) {
+      take(fresh(), EventKind::Stays);
+      ++next;
     } else {
-      events_.push_back({EventKind::Stays, false, false, found_[now].low, found_[now].high});
-      ++was;
-      ++now;
+      event(EventKind::Left, pair);
     }
   }
+  for (; next != end; ++next) take(fresh(), EventKind::Entered);
   pairs_.swap(found_);
 }
 

@@ -132,12 +132,9 @@ class Physics final : public Service {
   void Join(RigidBody& body);
   void MoveBodies(float step);
   void PlaceColliders();
-  // Each places proxy `proxy` in the role it has now, tells the pair search what changed, and
-  // tells whether its shape differs from the step before.
-  bool PlaceTopLevelBox(std::uint32_t proxy, const BoxCollider& box, const Transform& transform,
-                        std::uint8_t role);
-  bool Place(std::uint32_t proxy, const Collider& collider, const Pose& pose, std::uint8_t role);
-  bool Place(std::uint32_t proxy, const AlignedBox& box, std::uint8_t role);
+  // Places proxy `proxy` by a pose, the way of all but the top-level unturned boxes: keeps
+  // its shape, and tells whether that differs from the step before, with its bounds if so.
+  bool PlaceShape(std::uint32_t proxy, const Collider& collider, const Pose& pose, Bounds& bounds);
   void TestPairs();
   void PushOut();
   void CollectEvents();
@@ -151,6 +148,9 @@ class Physics final : public Service {
   RigidBody* MovingBody(std::uint32_t proxy) const;
   WorldShape ShapeOf(std::uint32_t proxy) const;
   bool Overlaps(std::uint32_t first, std::uint32_t second, Contact* contact) const;
+  const AlignedBox& BoxBefore(std::uint32_t proxy) const {
+    return changed_[proxy] ? before_[proxy] : boxes_[proxy];
+  }
 
   std::uint32_t nextNumber_ = 1;
   // By proxy, what the last placing found. A trigger pair whose two sides kept their shape,
@@ -163,14 +163,22 @@ class Physics final : public Service {
   std::vector<std::uint8_t> roles_;
   std::vector<std::uint8_t> aligned_;  // an unturned box: its bounds are its shape
   std::vector<std::uint8_t> changed_;  // shape, role or group differ from the step before
-  std::vector<const void*> groups_;    // pairs within a group are skipped
+  // An unturned box at this step and the one before, in the same role and group: its pairs'
+  // verdicts at the step before can be worked out again from `before_` (where a moved one was;
+  // an unmoved one is where it is), so that a pile moving along keeps its pairs in place in the
+  // list rather than finding and sorting them afresh.
+  std::vector<std::uint8_t> steady_;
+  std::vector<AlignedBox> before_;
+  std::vector<const void*> groups_;  // pairs within a group are skipped
   std::vector<RigidBody*> bodies_;
 
   Broadphase broadphase_;
   std::vector<ProxyPair> candidates_;
   std::vector<Pair> pairs_;  // the trigger pairs overlapping since the last step, by key
-  std::vector<Pair> fresh_;  // this step's overlapping pairs with a changed side, by key
-  std::vector<Pair> found_;
+  // This step's overlapping pairs with a changed side that are not tested again in last step's
+  // list, in the order the search found them; `order_` gives their key order.
+  std::vector<Pair> fresh_;
+  std::vector<Pair> found_;  // this step's list, being made
   std::vector<Touch> touches_;
   std::vector<Touch> touchScratch_;
   std::vector<std::uint64_t> order_, orderScratch_;  // for sorting either by key

@@ -44,8 +44,7 @@ void Broadphase::Removed(std::uint32_t proxy, std::uint32_t last) {
   // The entry is only marked here, and swept out at the next search: a scene's worth of
   // colliders can go at once.
   Entry& entry = entries_[slotOf_[proxy]];
-  entry.role = kRoleNone;
-  File(entry);
+  Batch(*this).SetRole(proxy, kRoleNone);
   entry.proxy = kGone;
   ++gone_;
   if (proxy != last) {
@@ -63,12 +62,15 @@ void Broadphase::ChooseCellSize(double meanExponent) {
   cellExponent_ = std::clamp(static_cast<int>(std::lround(wanted)), -30, 60);
   cellChosen_ = true;
   cellSize_ = std::ldexp(1.0f, cellExponent_);
-  inverseCell_ = 1.0 / cellSize_;
+  inverseCell_ = 1.0f / cellSize_;
   Refile();
 }
 
 void Broadphase::Refile() {
-  for (Entry& entry : entries_) File(entry);
+  {
+    Batch batch(*this);
+    for (Entry& entry : entries_) batch.File(entry);
+  }
   std::sort(entries_.begin(), entries_.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
   for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -138,7 +140,8 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
   // Most colliders of a spread-out scene meet none, and a branch whose answer depends on where
   // colliders happen to be is guessed wrong often: the second run's start moves by up to two
   // entries from keys read together, and the first entry of each run is tested without a
-  // branch; loops are left for the rest, which are rarely entered.
+  // branch, as is whether either run goes on past it: one branch on all four, rarely taken,
+  // skips the collider that meets nothing, as most do.
   const Entry* const entry = entries_.data();
   std::size_t farStart = 0;
   for (std::size_t a = 0; a < filed; ++a) {
@@ -168,8 +171,12 @@ void Broadphase::SweepColumns(std::size_t filed, std::vector<ProxyPair>& pairs) 
       for (std::size_t b = from + 1; entry[b].key <= last; ++b)
         if (meets(b, last)) take(b);
     };
-    run(a + 1, key + kDz);
-    run(farStart, key + kDx + kDz);
+    const std::uint64_t nearLast = key + kDz, farLast = key + kDx + kDz;
+    if (meets(a + 1, nearLast) | meets(farStart, farLast) | (entry[a + 2].key <= nearLast) |
+        (entry[farStart + 1].key <= farLast)) {
+      run(a + 1, nearLast);
+      run(farStart, farLast);
+    }
   }
 }
 

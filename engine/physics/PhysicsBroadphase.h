@@ -34,6 +34,11 @@ enum PairRole : std::uint8_t {
   kRoleStillSolid = 4,
 };
 
+namespace broadphase {
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
+}  // namespace broadphase
+
 struct ProxyPair {
   std::uint32_t first;
   std::uint32_t second;
@@ -48,13 +53,12 @@ class Broadphase {
   // Room for `count` proxies in all, so that joining up to there allocates nothing.
   void Reserve(std::size_t count);
 
+  class Batch;
   // A proxy's new bounds and role, or its new role alone. The search keeps what it was last
   // told: a collider that keeps still need not be reported. A proxy starts out of the search.
+  // Many reports in a row go through a Batch.
   inline void Place(std::uint32_t proxy, const Bounds& bounds, std::uint8_t role);
   inline void SetRole(std::uint32_t proxy, std::uint8_t role);
-  // Entries lie in the sweep's order, not the proxies': a caller reporting many in a row
-  // fetches a few ahead.
-  void Prefetch(std::uint32_t proxy) const { __builtin_prefetch(&entries_[slotOf_[proxy]], 1); }
 
   // Every pair first < second whose bounds overlap (touching counts) and whose roles meet,
   // once each, replacing the contents of `pairs`. Allocation-free once the vectors have grown.
@@ -67,8 +71,8 @@ class Broadphase {
   // Four floats, compared at once. The bounds are kept as the high corner and the negated low
   // one, each padded with infinity, so that two overlap when the first's negated halves, the
   // other way round, are no greater than the second's: one comparison of each half.
-  using Float4 = float __attribute__((vector_size(16)));
-  using Int4 = std::int32_t __attribute__((vector_size(16)));
+  using Float4 = broadphase::Float4;
+  using Int4 = broadphase::Int4;
   struct Entry {
     std::uint64_t key;  // the packed column of the low corner, or kLarge, or kAway
     std::uint32_t proxy;
@@ -89,7 +93,6 @@ class Broadphase {
   static constexpr std::uint64_t kLarge = kAway - 1;         // spans more than two columns
   static constexpr std::int8_t kUnsized = -128;
 
-  inline void File(Entry& entry);
   void ChooseCellSize(double meanExponent);
   std::int32_t Cell(float coordinate) const;
   void Refile();
@@ -106,60 +109,143 @@ class Broadphase {
   int cellExponent_ = 0;
   bool cellChosen_ = false;
   float cellSize_ = 1.0f;
-  double inverseCell_ = 1.0;
+  float inverseCell_ = 1.0f;
 };
 
-inline std::int32_t Broadphase::Cell(float coordinate) const {
-  // Far-away coordinates share the outermost columns rather than overflow; so does NaN. In
-  // double and biased positive, truncation is the floor, with no branch.
-  constexpr double kLimit = 1 << 30;  // leaves room for the neighbours' offsets
-  constexpr double kFloorBias = 4.0 * kLimit;
-  double scaled = static_cast<double>(coordinate) * inverseCell_;
-  scaled = scaled < kLimit ? scaled : kLimit;
-  scaled = scaled > -kLimit ? scaled : -kLimit;
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(scaled + kFloorBias) -
-                                   static_cast<std::int64_t>(kFloorBias));
+// Reports of many proxies in a row, as the service places its colliders every step. What
+// filing reads is held here rather than in the search, where every byte written to an entry
+// would make it be read again, and the typical width's sums go back when the batch ends. The
+// search must not be searched, grown or told anything else while a batch is open.
+class Broadphase::Batch {
+ public:
+  explicit Batch(Broadphase& search)
+      : search_(search),
+        entries_(search.entries_.data()),
+        slotOf_(search.slotOf_.data()),
+        cellSize_(search.cellSize_),
+        inverseCell_(search.inverseCell_) {}
+  ~Batch() {
+    search_.exponentSum_ += exponentSum_;
+    search_.sized_ += sized_;
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+  void Place(std::uint32_t proxy, const Bounds& bounds, std::uint8_t role) {
+    Entry& entry = entries_[slotOf_[proxy]];
+    entry.SetBounds(bounds);
+    entry.role = role;
+    File(entry);
+  }
+  // An unturned box by its centre and half size in lanes x, y, z (the fourth is not read):
+  // the same bounds as Place's of {center - half, center + half}, four lanes at once.
+  void PlaceBox(std::uint32_t proxy, Float4 center, Float4 half, std::uint8_t role) {
+    constexpr float kOpen = std::numeric_limits<float>::infinity();
+    constexpr Int4 kLast{0, 0, 0, -1};
+    const Float4 open{kOpen, kOpen, kOpen, kOpen};
+    const auto pad = [&](Float4 lanes) {
+      return std::bit_cast<Float4>((std::bit_cast<Int4>(lanes) & ~kLast) |
+                                   (std::bit_cast<Int4>(open) & kLast));
+    };
+    // Rounding is even about zero: half - center is -(center - half), bit for bit.
+    const Float4 high = pad(center + half), negatedLow = pad(half - center);
+    Entry& entry = entries_[slotOf_[proxy]];
+    entry.high = high;
+    entry.negatedLow = negatedLow;
+    entry.role = role;
+    File(entry, negatedLow, high);
+  }
+  void SetRole(std::uint32_t proxy, std::uint8_t role) {
+    Entry& entry = entries_[slotOf_[proxy]];
+    entry.role = role;
+    File(entry);
+  }
+  // Entries lie in the sweep's order, not the proxies': a caller reporting many in a row
+  // fetches a few ahead. An entry may straddle two lines.
+  void Prefetch(std::uint32_t proxy) const {
+    const char* entry = reinterpret_cast<const char*>(&entries_[slotOf_[proxy]]);
+    __builtin_prefetch(entry, 1);
+    __builtin_prefetch(entry + sizeof(Entry) - 1, 1);
+  }
+  void File(Entry& entry) { File(entry, entry.negatedLow, entry.high); }
+  // With the entry's bounds as just stored, not read back.
+  inline void File(Entry& entry, Float4 negatedLow, Float4 high);
+
+ private:
+  Broadphase& search_;
+  Entry* entries_;
+  const std::uint32_t* slotOf_;
+  float cellSize_;
+  float inverseCell_;
+  long exponentSum_ = 0;  // changes to the search's sums
+  long sized_ = 0;
+};
+
+namespace broadphase {
+
+// The columns of four coordinates at once, for columns `1 / inverseCell` wide. The width is a
+// power of two, so the scaling is exact in float. Far-away coordinates share the outermost
+// columns rather than overflow, and so does NaN (it fails the first comparison); the floor is
+// the truncation, one less where that rounded up.
+inline Int4 Cells(Float4 coordinates, float inverseCell) {
+  constexpr float kLimit = 1 << 30;  // leaves room for the neighbours' offsets
+  const auto select = [](Int4 where, Float4 yes, Float4 no) {
+    return std::bit_cast<Float4>((std::bit_cast<Int4>(yes) & where) |
+                                 (std::bit_cast<Int4>(no) & ~where));
+  };
+  const Float4 high{kLimit, kLimit, kLimit, kLimit};
+  Float4 scaled = coordinates * Float4{inverseCell, inverseCell, inverseCell, inverseCell};
+  scaled = select(scaled < high, scaled, high);
+  scaled = select(scaled > -high, scaled, -high);
+  const Int4 truncated = __builtin_convertvector(scaled, Int4);
+  return truncated + (__builtin_convertvector(truncated, Float4) > scaled);
 }
 
-inline void Broadphase::File(Entry& entry) {
-  exponentSum_ -= entry.exponent == kUnsized ? 0 : entry.exponent;
-  sized_ -= entry.exponent != kUnsized;
-  entry.exponent = kUnsized;
+}  // namespace broadphase
+
+inline std::int32_t Broadphase::Cell(float coordinate) const {
+  return broadphase::Cells(broadphase::Float4{coordinate, 0.0f, 0.0f, 0.0f}, inverseCell_)[0];
+}
+
+inline void Broadphase::Batch::File(Entry& entry, Float4 negatedLow, Float4 high) {
+  std::int8_t exponent = kUnsized;
   if (!entry.role) {
     entry.key = kAway;
-    return;
+  } else {
+    const Float4 low = -negatedLow;
+    const Float4 extent = high + negatedLow;  // max - min, exactly
+    const float width = extent[0] < extent[2] ? extent[2] : extent[0];
+    if (width >= 1e-6f && width < 1e30f)  // The binary exponent of a positive, normal float.
+      exponent = static_cast<std::int8_t>(
+          static_cast<int>((std::bit_cast<std::uint32_t>(width) >> 23) & 0xffu) - 127);
+    // Low x, low z, high x, high z.
+    const Int4 cells =
+        broadphase::Cells(__builtin_shufflevector(low, high, 0, 2, 4, 6), inverseCell_);
+    // No wider than a column: two columns at most, without looking.
+    if (!(width <= cellSize_) && (cells[2] - cells[0] > 1 || cells[3] - cells[1] > 1)) {
+      entry.key = kLarge;
+    } else {
+      // 32 bits an axis, x high, so that sorting by key sorts by x, then z.
+      constexpr std::uint32_t kBias = std::uint32_t{1} << 31;
+      entry.key = std::uint64_t{static_cast<std::uint32_t>(cells[0]) ^ kBias} << 32 |
+                  (static_cast<std::uint32_t>(cells[1]) ^ kBias);
+    }
   }
-  const Bounds box = entry.bounds();
-  const float width = std::max(box.max.x - box.min.x, box.max.z - box.min.z);
-  if (width >= 1e-6f && width < 1e30f) {
-    // The binary exponent of a positive, normal float.
-    entry.exponent = static_cast<std::int8_t>(
-        static_cast<int>((std::bit_cast<std::uint32_t>(width) >> 23) & 0xffu) - 127);
-    exponentSum_ += entry.exponent;
-    ++sized_;
+  // A collider keeps its size from step to step: the sums rarely change.
+  if (exponent != entry.exponent) {
+    exponentSum_ +=
+        (exponent == kUnsized ? 0 : exponent) - (entry.exponent == kUnsized ? 0 : entry.exponent);
+    sized_ += (exponent != kUnsized) - (entry.exponent != kUnsized);
+    entry.exponent = exponent;
   }
-  const std::int32_t x = Cell(box.min.x), z = Cell(box.min.z);
-  // No wider than a column: two columns at most, without looking.
-  if (!(width <= cellSize_) && (Cell(box.max.x) - x > 1 || Cell(box.max.z) - z > 1)) {
-    entry.key = kLarge;
-    return;
-  }
-  // 32 bits an axis, x high, so that sorting by key sorts by x, then z.
-  constexpr std::int64_t kBias = std::int64_t{1} << 31;
-  entry.key = static_cast<std::uint64_t>(x + kBias) << 32 | static_cast<std::uint64_t>(z + kBias);
 }
 
 inline void Broadphase::Place(std::uint32_t proxy, const Bounds& bounds, std::uint8_t role) {
-  Entry& entry = entries_[slotOf_[proxy]];
-  entry.SetBounds(bounds);
-  entry.role = role;
-  File(entry);
+  Batch(*this).Place(proxy, bounds, role);
 }
 
 inline void Broadphase::SetRole(std::uint32_t proxy, std::uint8_t role) {
-  Entry& entry = entries_[slotOf_[proxy]];
-  entry.role = role;
-  File(entry);
+  Batch(*this).SetRole(proxy, role);
 }
 
 }  // namespace zarq

@@ -37,6 +37,8 @@ class UserInterface : public Service, public PointerCatcher {
   float ScaleOf(const UICanvas& canvas) const;
   // Every object shown under a shown canvas, back to front.
   std::vector<SceneObject*> DrawOrder() const;
+  // The same into `order`, for a drawer that asks every frame and keeps its room.
+  void DrawOrder(std::vector<SceneObject*>& order) const;
   // The product of the canvas groups' alpha from the canvas down to the object.
   static float AlphaOf(const SceneObject& object);
   // Its own flag and every canvas group above it.
@@ -67,7 +69,6 @@ class UserInterface : public Service, public PointerCatcher {
 
  private:
   void ScreenCanvases(bool withWorld, std::vector<UICanvas*>& canvases) const;
-  void DrawOrder(std::vector<SceneObject*>& order) const;
   std::optional<ScreenRect> WorldRect(const UICanvas& canvas, ScreenRect local) const;
   ScreenRect ScreenSize() const;
 

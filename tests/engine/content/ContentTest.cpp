@@ -1,6 +1,7 @@
 // Templates and resources: a loader error names its file and JSON pointer and leaves nothing
 // built; resource paths stay inside the content root; a spawned copy's references point into
 // the copy; an instance of a template takes its overrides.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -374,6 +375,44 @@ TEST_F(Content, ASpawnedCopysReferencesPointIntoTheCopyAndTwoCopiesAreIndependen
   SceneObject& third = resources().Spawn(*second);
   ExpectRigPointsInto(third);
   ExpectRigPointsInto(*second);
+}
+
+TEST_F(Content, KeptCopiesSpawnAsBuiltOnesAndGoWithTheTemplates) {
+  SceneObject* original = resources().LoadTemplate("Rig");
+  ASSERT_NE(original, nullptr) << LogText();
+  SceneObject& parent = world_->CreateObject("Parent");
+  const std::size_t before = world_->objectCount();
+  resources().KeepCopies(*original, 2);
+  resources().KeepCopies(*original, 1);  // two wait already
+  EXPECT_EQ(resources().keptCopies(*original), 2u);
+  EXPECT_EQ(world_->objectCount(), before + 6);
+  EXPECT_EQ(HookCount::created, 0);  // waiting copies are not in the scene
+  EXPECT_EQ(world_->FindByName("Arm"), nullptr);
+
+  // The kept ones first, then built ones, each the same as a built one wherever it goes.
+  SceneObject& first = resources().Spawn(*original, &parent);
+  SceneObject& second = resources().Spawn(*original, Vec3(0, 5, 0), zarq::kNoRotation);
+  SceneObject& third = resources().Spawn(*original, &parent);
+  EXPECT_EQ(resources().keptCopies(*original), 0u);
+  EXPECT_EQ(world_->objectCount(), before + 9);
+  for (const SceneObject* copy : {&first, &second, &third}) {
+    EXPECT_TRUE(copy->live());
+    EXPECT_TRUE(copy->shownInHierarchy());
+    ExpectRigPointsInto(*copy);
+  }
+  EXPECT_EQ(HookCount::created, 6);
+  EXPECT_THAT(parent.children(), ::testing::ElementsAre(&first, &third));
+  EXPECT_EQ(second.transform().position(), Vec3(0, 5, 0));
+  EXPECT_EQ(first.Find("Arm")->transform().localPosition, Vec3(1, 0, 0));
+
+  // What waits when the templates are let go goes too, without a hook; the spawned stay.
+  resources().KeepCopies(*original, 1);
+  EXPECT_EQ(world_->objectCount(), before + 12);
+  resources().ReleaseUnused();  // the template's three objects and the waiting copy's
+  world_->Step(1.0 / 60.0);
+  EXPECT_EQ(world_->objectCount(), before + 6);
+  EXPECT_EQ(HookCount::destroyed, 0);
+  ExpectRigPointsInto(first);
 }
 
 TEST_F(Content, SpawningKeepsTheWorldPoseOrTheLocalOne) {

@@ -29,8 +29,9 @@ class Recorder : public Component {
  public:
   static inline std::vector<std::string>* journal = nullptr;
 
-  // What the recorder does in its own per-frame hook, after noting it.
+  // What the recorder does in its own per-frame and destroyed hooks, after noting them.
   std::function<void(Recorder&)> onFrame;
+  std::function<void(Recorder&)> onDestroyed;
 
   void OnCreated() override { Note("Created"); }
   void OnEnabled() override { Note("Enabled"); }
@@ -41,7 +42,10 @@ class Recorder : public Component {
     if (onFrame) onFrame(*this);
   }
   void OnAfterFrame() override { Note("AfterFrame"); }
-  void OnDestroyed() override { Note("Destroyed"); }
+  void OnDestroyed() override {
+    Note("Destroyed");
+    if (onDestroyed) onDestroyed(*this);
+  }
 
  private:
   void Note(const char* hook) { journal->push_back(object().name + "." + hook); }
@@ -285,6 +289,34 @@ TEST_F(HookOrder, StagedTreeRunsNoHookAndGoesAtOnce) {
   EXPECT_FALSE(childRef);
   EXPECT_THAT(Take(), IsEmpty());
   EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(HookOrder, AHookOfATearDownMayDestroyMoreStagedAtOnceLiveInTheSameFrame) {
+  SceneObject& doomed = world.CreateObject("D");
+  auto& recorder = doomed.AddComponent<Recorder>();
+  SceneObject& later = world.CreateObject("L");
+  later.AddComponent<Recorder>();
+  SceneObject& staged = world.CreateStagedObject("S");
+  world.CreateStagedObject("SC", &staged).AddComponent<Recorder>();
+  world.Step(kFrame);
+  Take();
+
+  Ref<SceneObject> stagedRef = staged;
+  Ref<SceneObject> laterRef = later;
+  bool stagedGoneInTheHook = false;
+  recorder.onDestroyed = [&](Recorder& self) {
+    self.world().Destroy(staged);
+    stagedGoneInTheHook = !stagedRef;
+    self.world().Destroy(later);
+  };
+  world.Destroy(doomed);
+  world.Step(kFrame);
+  EXPECT_TRUE(stagedGoneInTheHook);
+  EXPECT_THAT(Take(), ElementsAre("D.Frame", "L.Frame", "D.AfterFrame", "L.AfterFrame",
+                                  "D.Disabled", "D.Destroyed", "L.Disabled", "L.Destroyed"));
+  EXPECT_FALSE(laterRef);
+  EXPECT_EQ(world.objectCount(), 0u);
+  EXPECT_TRUE(world.roots().empty());
 }
 
 TEST_F(HookOrder, ObjectDestroyedTwiceAndWithItsParentGoesOnce) {

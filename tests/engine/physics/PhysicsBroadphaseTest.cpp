@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -107,6 +108,36 @@ TEST(PhysicsBroadphase, FindsExactlyThePairsThatEveryPairTestingFinds) {
     checked += expected.size();
   }
   EXPECT_GT(checked, 5000u);  // the scene was crowded enough to mean something
+}
+
+// Far past the outermost columns colliders share them, and the bounds alone decide; a collider
+// whose bounds are not numbers meets nothing and keeps the others' pairs as they are.
+TEST(PhysicsBroadphase, FarAwayAndNotANumberBoundsKeepTheExactPairs) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const Vec3 unit(1.0f);
+  const std::vector<Bounds> bounds = {
+      {Vec3(0.0f), unit},  // a typical pair near the origin, to set the columns
+      {Vec3(0.5f), Vec3(1.5f)},
+      {Vec3(1e12f, 0.0f, 1e12f), Vec3(1e12f, 0.0f, 1e12f) + unit},  // past the last column
+      {Vec3(1e12f, 0.0f, 1e12f), Vec3(1e12f, 0.0f, 1e12f) + unit},
+      {Vec3(3e12f, 0.0f, 1e12f), Vec3(3e12f, 0.0f, 1e12f) + unit},      // same columns, apart
+      {Vec3(-1e12f, 0.0f, -2e12f), Vec3(-1e12f, 0.0f, -2e12f) + unit},  // before the first
+      {Vec3(-1e12f, 0.0f, -2e12f) + 0.5f * unit, Vec3(-1e12f, 0.0f, -2e12f) + unit},
+      {Vec3(kNaN), Vec3(kNaN)},
+      {Vec3(0.0f, kNaN, 0.0f), unit},
+  };
+  const std::vector<std::uint8_t> roles(bounds.size(), zarq::kRoleTrigger);
+  Broadphase search;
+  for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+    search.Added(i);
+    search.Place(i, bounds[i], roles[i]);
+  }
+  std::vector<ProxyPair> pairs;
+  for (int step = 0; step < 2; ++step) {  // the second after the columns were chosen
+    search.FindPairs(pairs);
+    EXPECT_EQ(Keys(pairs), EveryPair(bounds, roles)) << "step " << step;
+  }
+  EXPECT_EQ(Keys(pairs), (std::vector<std::uint64_t>{1, 2ull << 32 | 3, 5ull << 32 | 6}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -374,4 +376,80 @@ TEST_F(PhysicsTriggerTest, APileReportsInColliderOrderWhetherItMovesOrNot) {
   EXPECT_EQ(step(), expected("stays", 5, "entered"));
 }
 
+// A pile carried along, as collected pick-ups chase a moving keeper: some members sit at the
+// pile's very point, some at a fixed offset, some swing in and out of it, and one box stands
+// still in its way. Each step reports exactly the pairs whose unit boxes overlap now and the
+// step before, while members are hidden and shown, stop and start being triggers, and one is
+// destroyed (its place in the service taken by the last member, which moves with the pile).
+TEST_F(PhysicsTriggerTest, APileCarriedAlongReportsWhatItsBoxesSay) {
+  constexpr int kMovers = 10, kSteps = 40, kHidden = 4, kSolid = 5, kDestroyed = 2;
+  constexpr int kHideAt = 10, kShowAt = 14, kSolidAt = 25, kTriggerAt = 28, kDestroyAt = 20;
+  struct Member {
+    std::string name;
+    SceneObject* object;
+    bool live = true;
+  };
+  std::vector<Member> members = {{"Still", &Box("Still", 6.0f, true)}};
+  members.back().object->transform().localPosition.z = 2.0f;
+  for (int k = 1; k <= kMovers; ++k) {
+    std::string name = "M";
+    name += std::to_string(k);
+    members.push_back({name, &Box(name.c_str(), 0.0f, true)});
+  }
+  const int count = static_cast<int>(members.size());
+
+  auto place = [&](int k, int t) {
+    const Vec3 point(0.37f * static_cast<float>(t), 0.0f, 0.13f * static_cast<float>(t));
+    Vec3 offset(0.0f);
+    if (k % 3 == 1) offset = Vec3(0.03f * static_cast<float>(k), 0.1f, -0.2f);
+    if (k % 3 == 2) offset.x = 1.6f * std::sin(0.5f * static_cast<float>(t + k));
+    members[k].object->transform().localPosition = point + offset;
+  };
+  auto shown = [&](int k) { return members[k].live && members[k].object->shown(); };
+  auto overlap = [&](int i, int j) {
+    const Vec3 a = members[i].object->transform().localPosition;
+    const Vec3 b = members[j].object->transform().localPosition;
+    bool all = true;
+    for (int axis = 0; axis < 3; ++axis)
+      all &= !((0.5f + 0.5f) - std::abs(b[axis] - a[axis]) <= 0.0f);
+    return all;
+  };
+
+  std::vector<std::vector<bool>> before(count, std::vector<bool>(count, false));
+  int entered = 0, left = 0;  // once under way
+  for (int t = 0; t < kSteps; ++t) {
+    for (int k = 1; k <= kMovers; ++k)
+      if (members[k].live) place(k, t);
+    if (t == kHideAt) members[kHidden].object->SetShown(false);
+    if (t == kShowAt) members[kHidden].object->SetShown(true);
+    if (t == kSolidAt) members[kSolid].object->GetComponent<BoxCollider>()->isTrigger = false;
+    if (t == kTriggerAt) members[kSolid].object->GetComponent<BoxCollider>()->isTrigger = true;
+    if (t == kDestroyAt) world.Destroy(*members[kDestroyed].object);
+    journal.clear();
+    Steps(1);
+
+    std::vector<std::vector<bool>> now(count, std::vector<bool>(count, false));
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i)
+      for (int j = i + 1; j < count; ++j) {
+        now[i][j] = shown(i) && shown(j) && overlap(i, j);
+        if (!before[i][j] && !now[i][j]) continue;
+        const char* kind = !before[i][j] ? "entered" : now[i][j] ? "stays" : "left";
+        if (t > 0) (before[i][j] ? left : entered) += before[i][j] != now[i][j];
+        if (shown(i)) expected.push_back(Line(members[i].name, kind, members[j].name));
+        if (shown(j)) expected.push_back(Line(members[j].name, kind, members[i].name));
+      }
+    // The destroyed member's step reports its pairs as they end; what matters is what follows.
+    if (t == kDestroyAt) {
+      members[kDestroyed].live = false;
+      for (int k = 0; k < count; ++k) now[std::min(k, kDestroyed)][std::max(k, kDestroyed)] = false;
+    } else {
+      EXPECT_EQ(journal, expected) << "step " << t;
+    }
+    before = std::move(now);
+  }
+  // Pairs began and ended along the way, not only at the start.
+  EXPECT_GT(entered, 10);
+  EXPECT_GT(left, 10);
+}
 }  // namespace
