@@ -1,5 +1,7 @@
 #include "player/ConstantRotation.h"
 
+#include <cstring>
+
 #include "engine/core/World.h"
 
 namespace zarq {
@@ -10,7 +12,14 @@ void ConstantRotation::Describe(TypeBuilder<ConstantRotation>& type) {
 ZARQ_REGISTER(ConstantRotation);
 
 void ConstantRotation::OnFrame() {
-  transform().Rotate(rotationSpeed * world().time().deltaTime());
+  const Vec3 step = rotationSpeed * world().time().deltaTime();
+  if (!turned_ || std::memcmp(&step, &lastStep_, sizeof step) != 0) {
+    lastTurn_ = FromEuler(step);
+    lastStep_ = step;
+    turned_ = true;
+  }
+  Transform& own = transform();
+  own.localRotation = own.localRotation * lastTurn_;  // Rotate(step)
 }
 
 }  // namespace zarq

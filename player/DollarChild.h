@@ -5,6 +5,8 @@
 
 namespace zarq {
 
+class SplineFollower;
+
 class DollarChild : public Component {
  public:
   float offset = 0.0f;
@@ -12,6 +14,13 @@ class DollarChild : public Component {
   void OnFrame() override;
 
   static void Describe(TypeBuilder<DollarChild>& type);
+
+ private:
+  // The object's first follower, found once; a copy made from a template points at the
+  // template's, so the owner is checked too.
+  SplineFollower* follower();
+
+  Ref<SplineFollower> follower_;
 };
 
 }  // namespace zarq

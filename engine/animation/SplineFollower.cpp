@@ -21,17 +21,24 @@ void SplineFollower::Describe(TypeBuilder<SplineFollower>& type) {
 }
 ZARQ_REGISTER(SplineFollower);
 
-SplinePath* SplineFollower::path() const {
-  // A ring of followers that trail each other has no head; it keeps to its own paths.
+const SplineFollower* SplineFollower::head() const {
   constexpr int kLongestTrain = 4096;
   const SplineFollower* head = this;
   for (int hop = 0; hop < kLongestTrain && head->followTarget; ++hop) {
     head = head->followTarget.get();
-    if (head == this) return spline.get();
+    if (head == this) return nullptr;
   }
-  if (head->followTarget) return spline.get();
-  SplinePath* headPath = head->spline.get();
+  return head->followTarget ? nullptr : head;
+}
+
+SplinePath* SplineFollower::PathUnder(const SplineFollower* head) const {
+  SplinePath* headPath = head ? head->spline.get() : nullptr;
   return headPath ? headPath : spline.get();
+}
+
+SplinePath* SplineFollower::path() const {
+  // A ring of followers that trail each other has no head; it keeps to its own paths.
+  return PathUnder(head());
 }
 
 float SplineFollower::distance() const {
@@ -45,11 +52,13 @@ void SplineFollower::SetDistance(float distance) {
 }
 
 void SplineFollower::Place() {
-  const SplinePath* on = path();
-  if (!on) return;
-  const Quat frame = on->Rotation(position);
-  transform().SetPosition(on->Sample(position) + frame * Vec3(motionOffset.x, motionOffset.y, 0));
-  if (followRotation) transform().SetRotation(frame);
+  if (const SplinePath* on = path()) PlaceOn(*on);
+}
+
+void SplineFollower::PlaceOn(const SplinePath& on) {
+  const SplinePath::Pose pose = on.PoseAt(position);
+  transform().SetPosition(pose.point + pose.rotation * Vec3(motionOffset.x, motionOffset.y, 0));
+  if (followRotation) transform().SetRotation(pose.rotation);
 }
 
 void SplineFollower::OnStart() {
@@ -60,24 +69,32 @@ void SplineFollower::OnFrame() {
   Advance();
 }
 
-void SplineFollower::Advance() {
+bool SplineFollower::Advance() {
   const long frame = world().time().frameCount();
-  if (advancedInFrame_ == frame || advancing_) return;
+  if (advancedInFrame_ == frame || advancing_) return false;
   advancedInFrame_ = frame;
-  SplinePath* on = path();
-  if (!follow || !on) return;
+  // One walk up the train serves the whole step: the target trails the same head.
+  const SplineFollower* trainHead = head();
+  SplinePath* on = PathUnder(trainHead);
+  if (!follow || !on) return false;
 
   const float length = on->length();
   const float before = Clamp01(position) * length;
   float after = before;
   bool atEnd = false;
   if (SplineFollower* target = followTarget.get()) {
+    bool targetMoved = false;
     if (target->isActive()) {
       advancing_ = true;
-      target->Advance();
+      targetMoved = target->Advance();
       advancing_ = false;
     }
-    after = std::clamp(target->distance() - followDistance, 0.0f, length);
+    // Unless the target moved just now, nothing has touched the path since it was measured.
+    const SplinePath* targetOn = trainHead ? target->PathUnder(trainHead) : target->path();
+    const float targetLength =
+        targetOn == on && !targetMoved ? length : (targetOn ? targetOn->length() : 0.0f);
+    const float targetDistance = targetOn ? target->position * targetLength : 0.0f;
+    after = std::clamp(targetDistance - followDistance, 0.0f, length);
     atEnd = after >= length;
   } else {
     after = before + followSpeed * world().time().deltaTime();
@@ -89,7 +106,8 @@ void SplineFollower::Advance() {
   else if (after != before)
     reachedEnd = false;
   position = length > 0.0f ? after / length : 0.0f;
-  Place();
+  PlaceOn(*on);
+  return true;
 }
 
 }  // namespace zarq

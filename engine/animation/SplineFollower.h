@@ -48,7 +48,14 @@ class SplineFollower : public Component {
   static void Describe(TypeBuilder<SplineFollower>& type);
 
  private:
-  void Advance();
+  // False when it did nothing this time: already advanced in this frame, or not following.
+  bool Advance();
+  // The first follower up the chain with no target; null for a ring of followers that trail
+  // each other, or a chain longer than any train.
+  const SplineFollower* head() const;
+  // The path under a train headed by `head`: the head's, else the follower's own.
+  SplinePath* PathUnder(const SplineFollower* head) const;
+  void PlaceOn(const SplinePath& on);
 
   long advancedInFrame_ = -1;
   bool advancing_ = false;  // breaks a ring of followers that trail each other

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/SceneObject.h"
 
@@ -22,17 +23,31 @@ int ClampToInt(float value, int low, int high) {
   return static_cast<int>(value);
 }
 
+// Bit for bit: the same inputs build the same table.
+bool Same(const Mat4& a, const Mat4& b) {
+  return std::memcmp(&a, &b, sizeof(Mat4)) == 0;
+}
+bool Same(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
+}
+
 // Centripetal knot spacing: the square root of the chord length.
 float KnotStep(Vec3 from, Vec3 to) {
   return std::sqrt(glm::length(to - from));
 }
 
-// Barry and Goldman's pyramid for the segment p1..p2 at u in 0..1.
-Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float u) {
+// The knots of the segment p1..p2, spaced for the centripetal kind, starting at 0 at p0.
+void SetKnots(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float& t1, float& t2, float& t3) {
   const float t0 = 0.0f;
-  const float t1 = t0 + KnotStep(p0, p1);
-  const float t2 = t1 + KnotStep(p1, p2);
-  const float t3 = t2 + KnotStep(p2, p3);
+  t1 = t0 + KnotStep(p0, p1);
+  t2 = t1 + KnotStep(p1, p2);
+  t3 = t2 + KnotStep(p2, p3);
+}
+
+// Barry and Goldman's pyramid for the segment p1..p2 at u in 0..1, its knots worked out once.
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t1, float t2, float t3, float u) {
+  const float t0 = 0.0f;
   const float t = t1 + u * (t2 - t1);
   const Vec3 a1 = (t1 - t) / (t1 - t0) * p0 + (t - t0) / (t1 - t0) * p1;
   const Vec3 a2 = (t2 - t) / (t2 - t1) * p1 + (t - t1) / (t2 - t1) * p2;
@@ -48,6 +63,8 @@ const SplinePath::Table& SplinePath::table() const {
   // Content, the game and a moving parent may all change the curve; a rebuild is cheap next
   // to a stale answer.
   const Mat4 toWorld = transform().localToWorld();
+  // Asked several times a frame by every follower: the common answer first, in two compares.
+  if (built_ && Same(toWorld, table_.toWorld) && Same(points, table_.builtFrom)) return table_;
   bool same = built_ && toWorld == table_.toWorld;
   if (same) {
     std::size_t i = 0;
@@ -66,13 +83,24 @@ const SplinePath::Table& SplinePath::table() const {
 
 void SplinePath::Rebuild() const {
   built_ = true;
+  table_.builtFrom = points;
   table_.points.clear();
   for (const Vec3& point : points)
     if (table_.points.empty() || point != table_.points.back()) table_.points.push_back(point);
+  table_.segments.clear();
   table_.parameters.clear();
   table_.samples.clear();
   table_.distances.clear();
   if (table_.points.empty()) return;
+  const std::vector<Vec3>& p = table_.points;
+  for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+    Segment& segment = table_.segments.emplace_back();
+    segment.p1 = p[k];
+    segment.p2 = p[k + 1];
+    segment.p0 = k > 0 ? p[k - 1] : 2.0f * segment.p1 - segment.p2;
+    segment.p3 = k + 2 < p.size() ? p[k + 2] : 2.0f * segment.p2 - segment.p1;
+    SetKnots(segment.p0, segment.p1, segment.p2, segment.p3, segment.t1, segment.t2, segment.t3);
+  }
   auto measure = [this](float parameter) {
     const Vec3 point = WorldPoint(parameter);
     const float travelled = table_.samples.empty() ? 0.0f
@@ -93,16 +121,13 @@ void SplinePath::Rebuild() const {
 }
 
 Vec3 SplinePath::LocalPoint(float parameter) const {
-  const std::vector<Vec3>& p = table_.points;
-  const int count = static_cast<int>(p.size());
-  if (count == 1) return p[0];
-  const int segment = ClampToInt(std::floor(parameter), 0, count - 2);
-  const float u = Clamp01(parameter - static_cast<float>(segment));
-  const Vec3 p1 = p[segment];
-  const Vec3 p2 = p[segment + 1];
-  const Vec3 p0 = segment > 0 ? p[segment - 1] : 2.0f * p1 - p2;
-  const Vec3 p3 = segment + 2 < count ? p[segment + 2] : 2.0f * p2 - p1;
-  return CatmullRom(p0, p1, p2, p3, u);
+  const std::vector<Segment>& segments = table_.segments;
+  if (segments.empty()) return table_.points[0];
+  const int count = static_cast<int>(segments.size());
+  const int index = ClampToInt(std::floor(parameter), 0, count - 1);
+  const float u = Clamp01(parameter - static_cast<float>(index));
+  const Segment& s = segments[static_cast<std::size_t>(index)];
+  return CatmullRom(s.p0, s.p1, s.p2, s.p3, s.t1, s.t2, s.t3, u);
 }
 
 Vec3 SplinePath::WorldPoint(float parameter) const {
@@ -127,11 +152,7 @@ Vec3 SplinePath::Sample(float t) const {
   return WorldPoint(ParameterAt(t));
 }
 
-Vec3 SplinePath::Tangent(float t) const {
-  const Table& built = table();
-  const float segments = static_cast<float>(built.points.size()) - 1.0f;
-  if (segments < 1.0f || built.distances.back() <= 0.0f) return transform().forward();
-  const float parameter = ParameterAt(t);
+Vec3 SplinePath::TangentAt(float parameter, float segments) const {
   constexpr float kStep = 1e-3f;
   const Vec3 ahead = WorldPoint(std::min(parameter + kStep, segments));
   const Vec3 behind = WorldPoint(std::max(parameter - kStep, 0.0f));
@@ -140,8 +161,27 @@ Vec3 SplinePath::Tangent(float t) const {
   return size > 0.0f ? direction / size : transform().forward();
 }
 
+Vec3 SplinePath::Tangent(float t) const {
+  const Table& built = table();
+  const float segments = static_cast<float>(built.points.size()) - 1.0f;
+  if (segments < 1.0f || built.distances.back() <= 0.0f) return transform().forward();
+  return TangentAt(ParameterAt(t), segments);
+}
+
 Quat SplinePath::Rotation(float t) const {
   return LookRotation(Tangent(t), transform().up());
+}
+
+SplinePath::Pose SplinePath::PoseAt(float t) const {
+  const Table& built = table();
+  if (built.points.empty())
+    return {transform().position(), LookRotation(transform().forward(), transform().up())};
+  const float parameter = ParameterAt(t);
+  const float segments = static_cast<float>(built.points.size()) - 1.0f;
+  const Vec3 tangent = segments < 1.0f || built.distances.back() <= 0.0f
+                           ? transform().forward()
+                           : TangentAt(parameter, segments);
+  return {WorldPoint(parameter), LookRotation(tangent, transform().up())};
 }
 
 float SplinePath::length() const {

@@ -28,6 +28,13 @@ class SplinePath : public Component {
   Quat Rotation(float t) const;
   Vec3 Right(float t) const { return Rotation(t) * kRight; }
   Vec3 Up(float t) const { return Rotation(t) * kUp; }
+  // Sample(t) and Rotation(t) together, the same values bit for bit, the place on the curve
+  // looked up once: a follower asks for both every frame.
+  struct Pose {
+    Vec3 point{0.0f};
+    Quat rotation = kNoRotation;
+  };
+  Pose PoseAt(float t) const;
   // World length.
   float length() const;
   float DistanceToT(float distance) const;
@@ -45,8 +52,17 @@ class SplinePath : public Component {
   static constexpr int kMinSteps = 64;
   static constexpr int kMaxSteps = 4096;
 
+  // One span of the curve between two control points: its four points, the mirrored ones at
+  // the ends, and its knots, which depend on the points alone.
+  struct Segment {
+    Vec3 p0{0.0f}, p1{0.0f}, p2{0.0f}, p3{0.0f};
+    float t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
+  };
+
   struct Table {
-    std::vector<Vec3> points;  // the control points it was built for, duplicates removed
+    std::vector<Vec3> points;     // the control points it was built for, duplicates removed
+    std::vector<Vec3> builtFrom;  // the same, as they were given
+    std::vector<Segment> segments;
     Mat4 toWorld{1.0f};
     std::vector<float> parameters;  // segment index + fraction of each measurement
     std::vector<Vec3> samples;      // world points there
@@ -58,6 +74,8 @@ class SplinePath : public Component {
   Vec3 LocalPoint(float parameter) const;  // parameter: segment index + fraction
   Vec3 WorldPoint(float parameter) const;
   float ParameterAt(float t) const;
+  // The direction of travel at `parameter` of a table with at least one segment and a length.
+  Vec3 TangentAt(float parameter, float segments) const;
 
   mutable Table table_;
   mutable bool built_ = false;

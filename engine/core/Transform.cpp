@@ -45,7 +45,6 @@ void Transform::Rebuild(const Transform* p) const {
   // The same products, in the same order, as composing the chain from the root each time.
   const Mat4 local = localMatrix();
   cache_.localToWorld = p ? p->cache_.localToWorld * local : local;
-  cache_.rotation = p ? p->cache_.rotation * localRotation : localRotation;
   cache_.lossyScale = p ? p->cache_.lossyScale * localScale : localScale;
   cache_.localPosition = localPosition;
   cache_.localRotation = localRotation;
@@ -57,17 +56,38 @@ void Transform::Rebuild(const Transform* p) const {
   cache_.inverseBuilt = false;
 }
 
+const Transform::Turn& Transform::FreshTurn() const {
+  const Transform* p = parent();
+  if (p) p->FreshTurn();
+  const bool current = turn_.built && turn_.parent == p &&
+                       (!p || turn_.parentVersion == p->turn_.version) &&
+                       Same(localRotation, turn_.localRotation);
+  if (!current) {
+    turn_.rotation = p ? p->turn_.rotation * localRotation : localRotation;
+    turn_.localRotation = localRotation;
+    turn_.parent = p;
+    turn_.parentVersion = p ? p->turn_.version : 0;
+    ++turn_.version;
+    turn_.built = true;
+  }
+  return turn_;
+}
+
 Mat4 Transform::localToWorld() const {
   return Fresh().localToWorld;
 }
 
-Mat4 Transform::worldToLocal() const {
-  const Cache& fresh = Fresh();
-  if (!fresh.inverseBuilt) {
-    cache_.worldToLocal = glm::inverse(fresh.localToWorld);
+const Mat4& Transform::InverseOfFresh() const {
+  if (!cache_.inverseBuilt) {
+    cache_.worldToLocal = glm::inverse(cache_.localToWorld);
     cache_.inverseBuilt = true;
   }
   return cache_.worldToLocal;
+}
+
+Mat4 Transform::worldToLocal() const {
+  Fresh();
+  return InverseOfFresh();
 }
 
 Vec3 Transform::position() const {
@@ -81,8 +101,19 @@ void Transform::SetPosition(Vec3 position) {
   localPosition = p ? p->InverseTransformPoint(position) : position;
 }
 
+void Transform::Translate(Vec3 worldOffset) {
+  const Transform* p = parent();
+  if (!p) {
+    localPosition = localPosition + worldOffset;
+    return;
+  }
+  const Vec3 world = Vec3(p->localToWorld() * Vec4(localPosition, 1.0f)) + worldOffset;
+  // Nothing has changed since the line above: the parent's inverse needs no second check.
+  localPosition = Vec3(p->InverseOfFresh() * Vec4(world, 1.0f));
+}
+
 Quat Transform::rotation() const {
-  return Fresh().rotation;
+  return FreshTurn().rotation;
 }
 
 void Transform::SetRotation(Quat rotation) {

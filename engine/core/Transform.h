@@ -6,7 +6,9 @@
 // raise a flag; instead each cache remembers the local values it was built from and the
 // version of its parent's cache it used. A query checks that up the chain, a comparison per
 // ancestor, and rebuilds only what changed, each rebuild giving the cache a new version. The
-// values are the same, bit for bit, as composing the chain's matrices on every query.
+// world rotation has a cache of its own, which a move or a scale leaves standing: a pick-up
+// sliding along its own axis asks for it every frame. The values are the same, bit for bit,
+// as composing the chain's matrices on every query.
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -48,13 +50,17 @@ class Transform {
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const;
 
-  void Translate(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
+  // SetPosition(position() + worldOffset), the parent's chain checked once.
+  void Translate(Vec3 worldOffset);
   // Turns about the object's own axes by Euler degrees.
   void Rotate(Vec3 degrees) { localRotation = localRotation * FromEuler(degrees); }
   void LookAt(Vec3 worldTarget, Vec3 worldUp = kUp);
 
   // Forgets the cached world values; the hierarchy calls it when the parent changes.
-  void Invalidate() const { cache_.built = false; }
+  void Invalidate() const {
+    cache_.built = false;
+    turn_.built = false;
+  }
 
  private:
   struct Cache {
@@ -66,19 +72,31 @@ class Transform {
     std::uint64_t version = 0;  // raised by every rebuild, never reused
     bool built = false;
     bool inverseBuilt = false;
-    Quat rotation = kNoRotation;
     Vec3 lossyScale{1.0f};
     Mat4 localToWorld{1.0f};
     Mat4 worldToLocal{1.0f};
+  };
+  // The world rotation, from the local rotations up the chain alone.
+  struct Turn {
+    Quat localRotation = kNoRotation;
+    const Transform* parent = nullptr;
+    std::uint64_t parentVersion = 0;
+    std::uint64_t version = 0;
+    bool built = false;
+    Quat rotation = kNoRotation;
   };
 
   Mat4 localMatrix() const;
   bool MatchesLocal() const;
   const Cache& Fresh() const;
   void Rebuild(const Transform* parent) const;
+  // The inverse of a cache just checked by Fresh.
+  const Mat4& InverseOfFresh() const;
+  const Turn& FreshTurn() const;
 
   SceneObject* owner_;
   mutable Cache cache_;
+  mutable Turn turn_;
 };
 
 }  // namespace zarq

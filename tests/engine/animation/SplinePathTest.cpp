@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -105,6 +106,35 @@ TEST(SplinePath, AnswersInTheWorldThroughItsObjectAndNoticesChanges) {
   EXPECT_NEAR(path.length(), 2.0f * (localLength + 4.0f), 0.5f);
   path.points = {{0, 0, 0}, {0, 0, 1}};
   EXPECT_NEAR(path.length(), 2.0f, 1e-4f);
+  path.points[1] = {0, 0, 3};  // in place: the same count of points
+  EXPECT_NEAR(path.length(), 6.0f, 1e-4f);
+}
+
+TEST(SplinePath, PoseAtGivesSampleAndRotationBitForBit) {
+  struct PoseCase {
+    const char* name;
+    std::vector<Vec3> points;
+  };
+  const std::vector<PoseCase> cases = {
+      {"no points", {}},
+      {"one point", {{1, 2, 3}}},
+      {"a quarter circle", QuarterCircle()},
+      {"a kinked line", {{0, 0, 0}, {0, 0, 4}, {0, 0, 4}, {3, 1, 8}}},
+  };
+  for (const PoseCase& c : cases) {
+    World world;
+    SplinePath& path = MakePath(world, c.points);
+    path.transform().localPosition = {5, 1, -2};
+    path.transform().SetEulerAngles({10, 30, 5});
+    for (float t : {-0.5f, 0.0f, 0.3f, 0.5f, 0.999f, 1.0f, 2.0f}) {
+      const SplinePath::Pose pose = path.PoseAt(t);
+      const Vec3 point = path.Sample(t);
+      const zarq::Quat rotation = path.Rotation(t);
+      EXPECT_EQ(std::memcmp(&pose.point, &point, sizeof point), 0) << c.name << " at " << t;
+      EXPECT_EQ(std::memcmp(&pose.rotation, &rotation, sizeof rotation), 0)
+          << c.name << " at " << t;
+    }
+  }
 }
 
 TEST(SplinePath, ClosestTFindsThePointNearestAnOffsetOne) {

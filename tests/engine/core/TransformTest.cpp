@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <ostream>
 #include <vector>
 
@@ -91,6 +94,117 @@ TEST_F(Reparenting, ChildrenFollowTheirParentsMoveAtOnce) {
   child.transform().SetPosition({0, 5, 0});
   ExpectNear(child.transform().position(), {0, 5, 0});
   ExpectNear(child.transform().localPosition, {0, 5, -1});
+}
+
+// The world values composed from the root on every query: what the cached ones must equal, bit
+// for bit, whatever was changed and asked in between.
+struct Composed {
+  zarq::Mat4 localToWorld{1.0f};
+  Quat rotation = zarq::kNoRotation;
+  Vec3 lossyScale{1.0f};
+};
+
+Composed Compose(const SceneObject& object) {
+  const zarq::Transform& own = object.transform();
+  zarq::Mat4 local = glm::translate(zarq::Mat4(1.0f), own.localPosition);
+  local = local * glm::mat4_cast(own.localRotation);
+  local = glm::scale(local, own.localScale);
+  if (!object.parent()) return {local, own.localRotation, own.localScale};
+  const Composed up = Compose(*object.parent());
+  return {up.localToWorld * local, up.rotation * own.localRotation, up.lossyScale * own.localScale};
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST(CachedWorldValues, EqualTheComposedChainBitForBitAfterEveryChange) {
+  World world;
+  SceneObject& root = world.CreateObject("Root");
+  SceneObject& middle = world.CreateObject("Middle", &root);
+  SceneObject& leaf = world.CreateObject("Leaf", &middle);
+  SceneObject& other = world.CreateObject("Other");
+  root.transform().localPosition = {1, 2, 3};
+  middle.transform().SetLocalEulerAngles({10, 70, 20});
+  middle.transform().localScale = {2, 1, 0.5f};
+  leaf.transform().localPosition = {-4, 0.5f, 6};
+  const std::vector<SceneObject*> all = {&root, &middle, &leaf, &other};
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool rotationsOnly;  // ask only for rotations afterwards, so the two caches part ways
+  };
+  const std::vector<Change> changes = {
+      {"the root moves", [&] { root.transform().localPosition.x += 0.25f; }, true},
+      {"the middle turns",
+       [&] {
+         middle.transform().Rotate({0, 15, 0});
+       },
+       true},
+      {"the leaf turns",
+       [&] {
+         leaf.transform().Rotate({5, 0, 0});
+       },
+       false},
+      {"the middle scales", [&] { middle.transform().localScale.y = 3.0f; }, true},
+      {"the leaf moves in the world",
+       [&] {
+         leaf.transform().SetPosition({0, 1, 2});
+       },
+       false},
+      {"the root turns",
+       [&] {
+         root.transform().SetEulerAngles({0, 0, 30});
+       },
+       false},
+      {"nothing changes", [] {}, false},
+      {"the leaf moves to another parent", [&] { leaf.SetParent(&other); }, true},
+      {"the other turns",
+       [&] {
+         other.transform().Rotate({0, 0, 45});
+       },
+       true},
+      {"the leaf goes to the top", [&] { leaf.SetParent(nullptr, false); }, false},
+      {"the leaf comes back", [&] { leaf.SetParent(&middle, false); }, true},
+      {"the middle is written its own values",
+       [&] { middle.transform().localRotation = middle.transform().localRotation; }, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    for (const SceneObject* object : all) {
+      SCOPED_TRACE(object->name);
+      const Composed composed = Compose(*object);
+      EXPECT_TRUE(SameBits(object->transform().rotation(), composed.rotation));
+      if (change.rotationsOnly) continue;
+      EXPECT_TRUE(SameBits(object->transform().localToWorld(), composed.localToWorld));
+      EXPECT_TRUE(
+          SameBits(object->transform().worldToLocal(), glm::inverse(composed.localToWorld)));
+      EXPECT_TRUE(SameBits(object->transform().lossyScale(), composed.lossyScale));
+    }
+  }
+}
+
+TEST(CachedWorldValues, TranslateIsSetPositionOfPositionPlusTheOffsetBitForBit) {
+  World world;
+  SceneObject& parent = world.CreateObject("Parent");
+  parent.transform().localPosition = {3, 1, -2};
+  parent.transform().SetLocalEulerAngles({10, 70, 20});
+  parent.transform().localScale = {2, 1, 0.5f};
+  SceneObject& child = world.CreateObject("Child", &parent);
+  SceneObject& other = world.CreateObject("Other", &parent);
+  for (SceneObject* object : {&child, &parent}) {
+    SCOPED_TRACE(object->name);
+    object->transform().localPosition = {0.3f, -1.7f, 2.9f};
+    other.transform().localPosition = object->transform().localPosition;
+    if (object == &parent) other.SetParent(nullptr, false);
+    const Vec3 offset{0.1f, -0.35f, 1.7f};
+    object->transform().Translate(offset);
+    other.transform().SetPosition(other.transform().position() + offset);
+    EXPECT_TRUE(SameBits(object->transform().localPosition, other.transform().localPosition));
+  }
 }
 
 struct EulerCase {
