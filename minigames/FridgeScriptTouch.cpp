@@ -328,24 +328,25 @@ void FridgeScript::ToggleGroundDrawer(SceneObject* drawer, void (GameManager::*o
 
 void FridgeScript::InsScaleCollect(SceneObject* scaleObject) {
   if (!scaleObject) return;
-  // The step runs only while its tween's object is there: the bare pointer is enough, and a
-  // step that small is kept without an allocation.
+  Ref<SceneObject> target(scaleObject);
   world()
       .service<Tweens>()
       .ScaleLocal(*scaleObject, scaleObject->transform().localScale * kPulse, 0.1f)
-      .OnComplete(*this, [this, scaleObject] {
-        world().service<Tweens>().ScaleLocal(*scaleObject,
-                                             scaleObject->transform().localScale / kPulse, 0.1f);
+      .OnComplete(*this, [this, target] {
+        if (target)
+          world().service<Tweens>().ScaleLocal(*target, target->transform().localScale / kPulse,
+                                               0.1f);
       });
 }
 
 void FridgeScript::ScaleCollect(SceneObject* scaleObject) {
   if (!scaleObject) return;
+  Ref<SceneObject> target(scaleObject);
   world()
       .service<Tweens>()
       .ScaleLocal(*scaleObject, Vec3(11.5f), 0.2f)
-      .OnComplete(*this, [this, scaleObject] {
-        world().service<Tweens>().ScaleLocal(*scaleObject, Vec3(10.0f), 0.2f);
+      .OnComplete(*this, [this, target] {
+        if (target) world().service<Tweens>().ScaleLocal(*target, Vec3(10.0f), 0.2f);
       });
 }
 
