@@ -427,6 +427,8 @@ TEST_F(PhysicsTriggerTest, APileCarriedAlongReportsWhatItsBoxesSay) {
     if (t == kDestroyAt) world.Destroy(*members[kDestroyed].object);
     journal.clear();
     Steps(1);
+    // Gone at the end of the frame it was destroyed in: not to be looked at from here on.
+    if (t == kDestroyAt) members[kDestroyed].live = false;
 
     std::vector<std::vector<bool>> now(count, std::vector<bool>(count, false));
     std::vector<std::string> expected;
@@ -440,10 +442,7 @@ TEST_F(PhysicsTriggerTest, APileCarriedAlongReportsWhatItsBoxesSay) {
         if (shown(j)) expected.push_back(Line(members[j].name, kind, members[i].name));
       }
     // The destroyed member's step reports its pairs as they end; what matters is what follows.
-    if (t == kDestroyAt) {
-      members[kDestroyed].live = false;
-      for (int k = 0; k < count; ++k) now[std::min(k, kDestroyed)][std::max(k, kDestroyed)] = false;
-    } else {
+    if (t != kDestroyAt) {
       EXPECT_EQ(journal, expected) << "step " << t;
     }
     before = std::move(now);
